@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "globals.h"
+#include "lib/store/json_store.h"
+#include "lib/store/key_store.h"
+#include "platform.h"
+#include "stage.h"
+
+namespace app {
+
+// Launch options that are not user settings.
+struct LaunchOptions {
+    std::string contentServer;  // base address of the question-update server; empty: none
+    std::string banksDir;       // question banks directory; empty: the shipped resources
+};
+
+// What every scene and lib module is handed: the stage it draws on, the platform, the two
+// stores and the shared globals.
+struct App {
+    App(engine::Stage& s, LaunchOptions opts)
+        : stage(s), platform(s.platform()), keys(s.platform()), tables(s.platform()), options(std::move(opts)) {}
+
+    engine::Stage& stage;
+    engine::Platform& platform;
+    KeyStore keys;
+    JsonStore tables;
+    LaunchOptions options;
+    Globals g;
+
+    bool isWindowsBuild() const { return platform.name() == "Win"; }
+    bool isAndroid() const { return platform.name() == "Android"; }
+    void gotoScene(const std::string& name) { stage.scenes().gotoScene(name); }
+    double aspect() const { return platform.aspectFactor(); }
+};
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "geometry.h"
+
+namespace engine {
+class Group;
+}
+
+namespace app {
+
+// One category row of the catalogue: exam type B, category title C, category code P, year A.
+struct CategoryRow {
+    std::string B;
+    std::string C;
+    std::string P;
+    int A = 0;
+};
+
+// One paper of the chosen category.
+struct PaperEntry {
+    std::string A;      // "110 年考古題"
+    std::string Title;  // "110年 "
+    std::string P;      // paper code: category code, "_", year
+    std::string C;      // category title
+    std::string B;      // exam type
+};
+
+// The state that screens hand to each other, under the names the screens use for it.
+struct Globals {
+    // Screen frame, set at start-up.
+    double topBgY0 = 0;
+    double topBgY = 33;
+    double bottomHeight = 0;
+    double mainBgColor = 1;
+    double rgb1 = 89 / 255.0, rgb2 = 157 / 255.0, rgb3 = 222 / 255.0;
+    double ipadScale = 1;
+    double rowLabelSize = 16;
+    std::string sumUsedTime = "0", sumRightNum = "0", sumAllNum = "0";
+
+    // Catalogue, set by mainInfo.
+    std::vector<std::string> input_titleText;
+    std::string input_appTitle;
+    std::vector<CategoryRow> input_level0ccc;
+    std::string input_selectYearText;
+    engine::Color input_startColor;
+    std::string input_iOSAppId;
+    std::string input_androidAppPackageName;
+    std::string input_forms;
+    std::string input_quizReport;
+    std::string statisticsLastWord;
+
+    // Navigation.
+    std::optional<std::string> previousPage;
+    std::optional<std::string> select0;
+    std::string select1;
+    int select11 = 0;
+    std::vector<CategoryRow> bookList;
+    std::vector<PaperEntry> ccc;
+    boost::json::value select2;
+    boost::json::array quizArray;
+    bool continueQuizMode = false;
+
+    // Open overlay and notebook editor (nullptr when none).
+    engine::Group* formGroup = nullptr;
+    engine::Group* notebookGroup = nullptr;
+
+    bool isLightMode() const { return mainBgColor > 0.5; }
+    engine::Color theme(double alpha = 1) const { return {rgb1, rgb2, rgb3, alpha}; }
+};
+
+}  // namespace app

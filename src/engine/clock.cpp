@@ -1,0 +1,139 @@
+#include "clock.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// A frame that comes later than this counts as this long.
+constexpr double kMaxFrameDeltaMs = 100.0;
+}
+
+Clock::Id Clock::timer(double delayMs, std::function<void()> fn, int iterations) {
+    Id id = nextId_++;
+    timers_[id] = Timer{now_ + std::max(0.0, delayMs), std::max(0.0, delayMs), iterations, std::move(fn)};
+    return id;
+}
+
+Clock::Id Clock::transition(DisplayObject& obj, TransitionSpec spec) {
+    struct Channel {
+        double* field;
+        double from = 0;
+        double to = 0;
+    };
+    auto life = obj.lifeToken();
+    DisplayObject* target = &obj;
+    double start = now_ + spec.delayMs;
+    bool begun = false;
+    std::vector<std::pair<std::optional<double>, double DisplayObject::*>> wanted = {
+        {spec.x, &DisplayObject::x},         {spec.y, &DisplayObject::y},
+        {spec.xScale, &DisplayObject::xScale}, {spec.yScale, &DisplayObject::yScale},
+        {spec.alpha, &DisplayObject::alpha}};
+    std::vector<Channel> channels;
+    Id id = animate([=, this](double now) mutable {
+        if (life.expired()) return false;
+        if (now < start) return true;
+        if (!begun) {
+            // Start values are taken when the transition begins, after its delay.
+            for (auto& [to, member] : wanted) {
+                if (to) channels.push_back({&(target->*member), target->*member, *to});
+            }
+            begun = true;
+        }
+        double t = spec.timeMs <= 0 ? 1 : std::clamp((now - start) / spec.timeMs, 0.0, 1.0);
+        double e = t >= 1 ? 1 : spec.easing(t);
+        for (auto& c : channels) *c.field = c.from + (c.to - c.from) * e;
+        if (t >= 1) {
+            if (spec.onComplete) spec.onComplete();
+            return false;
+        }
+        return true;
+    });
+    transitionOwner_[id] = &obj;
+    return id;
+}
+
+Clock::Id Clock::animate(std::function<bool(double)> fn) {
+    Id id = nextId_++;
+    animations_[id] = Animation{std::move(fn)};
+    return id;
+}
+
+void Clock::cancel(Id id) {
+    timers_.erase(id);
+    animations_.erase(id);
+    transitionOwner_.erase(id);
+}
+
+void Clock::cancelTransitionsOf(const DisplayObject& obj) {
+    for (auto it = transitionOwner_.begin(); it != transitionOwner_.end();) {
+        if (it->second == &obj) {
+            animations_.erase(it->first);
+            it = transitionOwner_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+double Clock::engineTimeAt(double wallMs) const {
+    if (!lastWall_) return now_;
+    double dt = std::max(0.0, wallMs - *lastWall_);
+    // While something animates, a late frame counts as a short one so that nothing jumps;
+    // an idle clock sleeps until its next timer and then catches up in one step.
+    if (!animations_.empty()) dt = std::min(dt, kMaxFrameDeltaMs);
+    return now_ + dt;
+}
+
+void Clock::tick(double wallMs) {
+    now_ = engineTimeAt(wallMs);
+    lastWall_ = wallMs;
+
+    // Timers first, in due order; a callback may add or cancel timers.
+    while (true) {
+        auto due = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
+            return a.second.due < b.second.due || (a.second.due == b.second.due && a.first < b.first);
+        });
+        if (due == timers_.end() || due->second.due > now_ + 1e-9) break;
+        Id id = due->first;
+        auto fn = due->second.fn;
+        Timer& t = due->second;
+        bool last = t.remaining == 1;
+        if (last) {
+            timers_.erase(due);
+        } else {
+            if (t.remaining > 1) --t.remaining;
+            // A zero delay repeat would spin forever within a frame: it waits for the next.
+            t.due += std::max(t.delay, 1e-3);
+            if (t.due <= now_ && t.delay <= 0) t.due = now_ + 1e-3;
+        }
+        fn();
+        (void)id;
+    }
+
+    // Then animations, each once; those added while running start next frame.
+    std::vector<Id> ids;
+    ids.reserve(animations_.size());
+    for (const auto& [id, a] : animations_) ids.push_back(id);
+    for (Id id : ids) {
+        auto it = animations_.find(id);
+        if (it == animations_.end()) continue;
+        auto fn = it->second.fn;  // the callback may cancel itself
+        if (!fn(now_)) {
+            animations_.erase(id);
+            transitionOwner_.erase(id);
+        }
+    }
+}
+
+bool Clock::animating() const { return !animations_.empty(); }
+
+std::optional<double> Clock::nextTimerDue() const {
+    std::optional<double> best;
+    for (const auto& [id, t] : timers_) {
+        if (!best || t.due < *best) best = t.due;
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+#include "text_style.h"
+
+namespace engine {
+
+// Safe area and status bar in content units.
+struct ScreenMetrics {
+    double safeTop = 0;        // top of the safe area
+    double safeHeight = 480;   // height of the safe area
+    double statusBarHeight = 0;
+};
+
+struct DownloadCallbacks {
+    std::function<void()> onBegan;
+    std::function<void(long long received, long long total)> onProgress;
+    // ok is false on any failure; then the target file is untouched and error says why.
+    std::function<void(bool ok, const std::string& error)> onComplete;
+};
+
+// A native text input kept above the canvas at a rectangle in content units.
+class NativeTextInput {
+public:
+    virtual ~NativeTextInput() = default;
+    virtual void setRect(const Rect& r) = 0;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& utf8) = 0;
+    virtual void setFocus(bool focused) = 0;
+    virtual void setFontSize(double size) = 0;
+    std::function<void(const std::string&)> onEdited;
+};
+
+// A native web view kept above the canvas at a rectangle in content units.
+class WebView {
+public:
+    virtual ~WebView() = default;
+    virtual void setRect(const Rect& r) = 0;
+    virtual void load(const std::string& url) = 0;
+    virtual void back() = 0;
+    virtual void forward() = 0;
+    virtual void reload() = 0;
+    virtual std::string url() const = 0;
+    // Every navigation request (the address about to load).
+    std::function<void(const std::string& url)> onRequest;
+};
+
+enum class Key { Back, Other };
+
+// What the engine and the app ask of the system they run on.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Wall clock, milliseconds since the Unix epoch.
+    virtual double nowMs() const = 0;
+    // "Android", "iOS", "Win", "Linux", ...
+    virtual std::string name() const = 0;
+    virtual int androidApiLevel() const { return 0; }
+    virtual ScreenMetrics screenMetrics() const = 0;
+    // Pixels per unit across divided by pixels per unit down.
+    virtual double aspectFactor() const = 0;
+
+    virtual const TextMeasurer& textMeasurer() const = 0;
+    virtual std::optional<Size> imageSize(const std::string& resourcePath) const = 0;
+
+    virtual std::optional<std::string> readResource(const std::string& path) const = 0;
+    virtual bool resourceExists(const std::string& path) const = 0;
+    virtual std::optional<std::string> readDocument(const std::string& name) const = 0;
+    // Writes the whole file or nothing: the old content stays until the new is complete.
+    virtual bool writeDocument(const std::string& name, const std::string& data) = 0;
+    virtual bool documentExists(const std::string& name) const = 0;
+    virtual void log(const std::string& line) = 0;
+
+    // HTTP GET into a documents file; the file is replaced only after a complete transfer
+    // with a success status.
+    virtual void download(const std::string& url, const std::string& documentName, DownloadCallbacks cb) = 0;
+
+    virtual std::unique_ptr<NativeTextInput> createTextInput(const Rect& r, bool multiline) = 0;
+    virtual std::unique_ptr<WebView> createWebView(const Rect& r) = 0;
+    // A system alert; onButton gets the index of the pressed button.
+    virtual void showAlert(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons, std::function<void(int)> onButton) = 0;
+    virtual void showRatingPrompt(const std::string& iosAppId, const std::string& androidPackage) = 0;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual void quit() = 0;
+
+    // Requests that matter on phones only; desktop platforms may ignore them.
+    virtual void requestTrackingAuthorization() {}
+    virtual void setStatusBarLightTransparent() {}
+    virtual void setSystemBarMode(const std::string& mode) { (void)mode; }
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display_object.h"
+
+namespace engine {
+
+// A screen. The manager calls create (build into view), then show; when another scene has
+// appeared: hide, then destroy, then deletes the scene and its view.
+class Scene {
+public:
+    virtual ~Scene() = default;
+    virtual void create(Group& view) { (void)view; }
+    virtual void show() {}
+    virtual void hide() {}
+    virtual void destroy() {}
+};
+
+class SceneManager {
+public:
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+
+    explicit SceneManager(Group& sceneLayer) : layer_(sceneLayer) {}
+
+    void registerScene(const std::string& name, Factory factory);
+    bool has(const std::string& name) const { return factories_.count(name) != 0; }
+    // Queued: applied between a frame's events and its painting, never in the middle of a
+    // handler, so a button may leave its own screen from its release handler.
+    void gotoScene(const std::string& name);
+    // Applies a queued change; returns true when the scene changed.
+    bool applyPending();
+    bool pending() const { return !pending_.empty(); }
+
+    const std::string& currentName() const { return currentName_; }
+    const std::string& previousName() const { return previousName_; }
+    Scene* current() const { return current_.get(); }
+    Group* currentView() const { return view_.get(); }
+
+    // Lifecycle events, for tests and logs: "create foo", "show foo", ...
+    std::function<void(const std::string&)> onLifecycle;
+
+private:
+    void note(const std::string& what, const std::string& name) {
+        if (onLifecycle) onLifecycle(what + " " + name);
+    }
+    Group& layer_;
+    std::map<std::string, Factory> factories_;
+    std::string pending_;
+    std::string currentName_;
+    std::string previousName_;
+    std::unique_ptr<Scene> current_;
+    Handle<Group> view_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "stage.h"
+
+namespace engine {
+
+Stage::Stage(Platform& platform)
+    : platform_(platform),
+      sceneLayer_(&root_.add<Group>()),
+      overlayLayer_(&root_.add<Group>()),
+      touches_(root_),
+      scenes_(*sceneLayer_) {
+    root_.anchorX = root_.anchorY = 0;
+    sceneLayer_->name = "scenes";
+    overlayLayer_->name = "overlay";
+}
+
+void Stage::settle() {
+    scenes_.applyPending();
+    flushDeferredDeletes();
+    dirty_ = true;
+}
+
+void Stage::touch(const TouchEvent& ev) {
+    touches_.dispatch(ev);
+    settle();
+}
+
+void Stage::wheel(Point p, double dx, double dy) {
+    touches_.wheel(p, dx, dy);
+    settle();
+}
+
+bool Stage::key(Key k, bool down) {
+    bool handled = onKey ? onKey(k, down) : false;
+    settle();
+    return handled;
+}
+
+void Stage::tick(double wallMs) {
+    clock_.tick(wallMs);
+    settle();
+}
+
+void Stage::paint(Canvas& canvas) {
+    render(root_, canvas, {0, 0, kWidth, kHeight});
+    dirty_ = false;
+}
+
+std::optional<double> Stage::msUntilNextTimer(double wallMs) const {
+    auto due = clock_.nextTimerDue();
+    if (!due) return std::nullopt;
+    return std::max(0.0, *due - clock_.engineTimeAt(wallMs));
+}
+
+}  // namespace engine
