@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "globals.h"
@@ -28,6 +29,10 @@ struct App {
     JsonStore tables;
     LaunchOptions options;
     Globals g;
+    // The hint label of lib/alert: at most one is tracked.
+    engine::Handle<engine::Group> currentHint;
+    // Seeded at start-up with the launch time in seconds.
+    std::mt19937 random;
 
     bool isWindowsBuild() const { return platform.name() == "Win"; }
     bool isAndroid() const { return platform.name() == "Android"; }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <boost/json.hpp>
 
+#include "display_object.h"
 #include "geometry.h"
 
-namespace engine {
-class Group;
-}
-
 namespace app {
+
+class QuestionBanks;
 
 // One category row of the catalogue: exam type B, category title C, category code P, year A.
 struct CategoryRow {
@@ -66,9 +67,15 @@ struct Globals {
     boost::json::array quizArray;
     bool continueQuizMode = false;
 
-    // Open overlay and notebook editor (nullptr when none).
-    engine::Group* formGroup = nullptr;
-    engine::Group* notebookGroup = nullptr;
+    // Decoded question banks, read on first use; each call of examinationQuestions copies
+    // from them.
+    std::shared_ptr<QuestionBanks> questionBanks;
+
+    // The quiz's open overlay and the open notebook editor; empty when none.
+    engine::Handle<engine::Group> formGroup;
+    engine::Handle<engine::Group> notebookGroup;
+    // Takes the keyboard focus away from the notebook's text fields before it closes.
+    std::function<void()> onCloseNotebook;
 
     bool isLightMode() const { return mainBgColor > 0.5; }
     engine::Color theme(double alpha = 1) const { return {rgb1, rgb2, rgb3, alpha}; }

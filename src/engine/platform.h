@@ -72,6 +72,12 @@ public:
 
     virtual std::optional<std::string> readResource(const std::string& path) const = 0;
     virtual bool resourceExists(const std::string& path) const = 0;
+    // A file anywhere the user may point the app at (a banks folder given at launch). Phone
+    // platforms cannot reach outside their own folders, hence the default.
+    virtual std::optional<std::string> readFile(const std::string& absolutePath) const {
+        (void)absolutePath;
+        return std::nullopt;
+    }
     virtual std::optional<std::string> readDocument(const std::string& name) const = 0;
     // Writes the whole file or nothing: the old content stays until the new is complete.
     virtual bool writeDocument(const std::string& name, const std::string& data) = 0;

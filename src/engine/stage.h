@@ -48,6 +48,8 @@ public:
     bool needsFrames() const { return clock_.animating() || scenes_.pending(); }
     std::optional<double> msUntilNextTimer(double wallMs) const;
     void markDirty() { dirty_ = true; }
+    // The colour behind every scene.
+    Color background{1, 1, 1, 1};
 
 private:
     Platform& platform_;

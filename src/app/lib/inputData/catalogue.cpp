@@ -36,6 +36,8 @@ std::vector<CategoryRow> categoriesOf(const std::vector<CategoryRow>& table, con
     return out;
 }
 
+void startCatalogue(App& app) { (void)app; }
+
 void mainInfo(App& app) {
     Globals& g = app.g;
     g.input_titleText = examTypes();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_context.h"
+#include "question_banks.h"
+
+namespace app {
+
+// One paper of the chosen category: its paper code and its records in bank order.
+struct Paper {
+    std::string code;
+    json::array records;
+};
+// The papers in the order of their entries in ccc.
+using PaperTable = std::vector<Paper>;
+
+// The records of the chosen category (select0, select1) split into papers by year, with
+// the passages and gap-fill word lists filled down and the year range applied. Sets ccc to
+// the paper entries. Every call hands out fresh copies: the caller may change them.
+PaperTable examinationQuestions(App& app);
+
+const json::array* findPaper(const PaperTable& papers, std::string_view code);
+
+// The steps of examinationQuestions, on data.
+
+// Fresh copies of a category's records, in the order the category takes them.
+json::array categoryRecords(QuestionBanks& banks, const CategorySource& source);
+
+// Passages are filled down in every category except the exact titles "詞彙題" and "對話題".
+bool fillsDownPassages(std::string_view category);
+// A record whose QQ is missing, "" or "null" takes the QQ of the record before it.
+void fillDownPassages(json::array& records);
+
+// Only the gap-fill categories share one word list across their records.
+bool fillsDownOptions(std::string_view category);
+// For each letter A to S, a record without a value takes that of the record before it.
+void fillDownOptions(json::array& records);
+
+// Keeps the records of the first `years` runs of equal ZZ.
+void keepFirstYears(json::array& records, double years);
+
+// The number of years the year range keeps: key file "setting_selectRangeNum", which is
+// set to "5" when it reads 0 (never written).
+double yearRangeSize(App& app);
+
+struct Papers {
+    PaperTable table;
+    std::vector<PaperEntry> entries;
+};
+// A new paper starts at the first record and wherever ZZ changes. A year that comes back
+// after other years joins its earlier paper, so no two papers share one code.
+Papers splitIntoPapers(json::array records, const std::string& categoryCode, const std::string& examType,
+                       const std::string& category);
+
+// ZZ as a whole number, or nothing.
+std::optional<long long> recordYear(const json::object& record);
+
+}  // namespace app

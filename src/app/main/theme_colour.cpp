@@ -1,0 +1,51 @@
+#include "theme_colour.h"
+
+namespace app {
+
+namespace {
+constexpr double kThemeResetDate = 20190603;
+}
+
+std::optional<Rgb> loadThemeColour(const JsonStore& tables) {
+    auto v = tables.load("rgbs.json");
+    if (!v) return std::nullopt;
+    auto entries = listEntries(*v);
+    Rgb rgb{};
+    for (int i = 1; i <= 3; ++i) {
+        auto it = entries.find(i);
+        if (it == entries.end()) return std::nullopt;
+        auto n = asNumber(it->second);
+        if (!n) return std::nullopt;
+        rgb[static_cast<size_t>(i - 1)] = *n;
+    }
+    return rgb;
+}
+
+void saveThemeColour(JsonStore& tables, const Rgb& rgb) {
+    tables.save("rgbs.json", json::value(json::array{rgb[0], rgb[1], rgb[2]}));
+}
+
+Rgb restoreThemeColour(App& app) {
+    const engine::Color& start = app.g.input_startColor;
+    Rgb startRgb{start.r, start.g, start.b};
+    auto rgb = loadThemeColour(app.tables);
+    if (!rgb) {
+        rgb = startRgb;
+        saveThemeColour(app.tables, *rgb);
+    }
+    // A date that is not a number counts as never reset.
+    if (app.keys.readNumber("versionDate").value_or(0) < kThemeResetDate) {
+        app.keys.write("versionDate", "20190603");
+        rgb = startRgb;
+        saveThemeColour(app.tables, *rgb);
+    }
+    return *rgb;
+}
+
+void applyThemeColour(Globals& g, const Rgb& rgb) {
+    g.rgb1 = rgb[0];
+    g.rgb2 = rgb[1];
+    g.rgb3 = rgb[2];
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "top_bar.h"
+
+namespace app {
+
+engine::Color pageColour(const Globals& g) {
+    return g.isLightMode() ? engine::Color::grey(g.mainBgColor) : kDarkPage;
+}
+
+void fitTextWidth(engine::Text& text, double maxWidth, double step, int maxSteps) {
+    for (int i = 0; i < maxSteps && text.contentWidth() > maxWidth; ++i) {
+        text.setFontSize(text.style().size - step);
+    }
+}
+
+engine::RectShape& addTopBar(App& app, const std::string& title, double x, engine::Group& group) {
+    const Globals& g = app.g;
+    double barBottom = g.topBgY0 + g.topBgY;
+    if (!g.isLightMode()) {
+        auto& line = group.add<engine::Line>(std::vector<engine::Point>{{0, barBottom}, {engine::Stage::kWidth, barBottom}});
+        line.color = engine::Color::grey(0.5, 0.5);
+        line.width = 1;
+    }
+    auto& bar = group.add<engine::RectShape>(0, 0, engine::Stage::kWidth, barBottom);
+    bar.anchorX = bar.anchorY = 0;
+    bar.fill = g.isLightMode() ? g.theme() : kDarkTopBar;
+    bar.name = "topBar";
+
+    auto& label = group.add<engine::Text>(title, x, g.topBgY0 + g.topBgY / 2, engine::TextStyle{engine::Font::System, 16});
+    label.color = {1, 1, 1, 1};
+    label.name = "title";
+    fitTextWidth(label, 200, 0.3, 20);
+    return bar;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app_context.h"
+
+namespace app {
+
+// The dark-mode colours of the frame.
+inline const engine::Color kDarkPage = engine::Color::rgb255(25, 28, 40);
+inline const engine::Color kDarkTopBar = engine::Color::rgb255(37, 53, 78);
+
+// Draws a screen's title bar into the group and returns the bar (a caller may recolour it).
+engine::RectShape& addTopBar(App& app, const std::string& title, double x, engine::Group& group);
+
+// Lowers a title's font size by `step` while it is wider than maxWidth, at most maxSteps times.
+void fitTextWidth(engine::Text& text, double maxWidth, double step, int maxSteps);
+
+// The colour behind every scene: the grey level in light mode, the dark page colour otherwise.
+engine::Color pageColour(const Globals& g);
+
+}  // namespace app

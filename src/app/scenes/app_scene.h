@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app_context.h"
+#include "scene_manager.h"
+
+namespace app {
+
+// A screen of the app: an engine scene that knows the app it belongs to.
+class AppScene : public engine::Scene {
+public:
+    explicit AppScene(App& app) : app_(app) {}
+
+protected:
+    App& app_;
+};
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "scenes/scene_registry.h"
+
+#include "scenes/placeholder.h"
+
+namespace app {
+
+void registerScenes(App& app) {
+    struct Pending {
+        const char* name;
+        const char* title;
+        const char* previous;
+    };
+    // Screens still to come show their place: a title bar and the way back.
+    static const Pending pending[] = {
+        {"covermenu", "Vornic", "level0"},   {"level0", "Vornic", nullptr},
+        {"level1", "考古題", "level0"},        {"quiz", "測驗", "level1"},
+        {"gameover", "測驗結果", "level1"},   {"statistics", "測驗紀錄", "level1"},
+        {"setting", "設定", "level0"},         {"UI_setting1", "外觀", "setting"},
+        {"achievement", "成就", "setting"},    {"forms", "意見回饋", "setting"},
+    };
+    for (const auto& p : pending) {
+        std::optional<std::string> previous = p.previous ? std::optional<std::string>(p.previous) : std::nullopt;
+        std::string title = p.title;
+        app.stage.scenes().registerScene(p.name, [&app, title, previous] {
+            return std::make_unique<PlaceholderScene>(app, title, previous);
+        });
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,119 @@
+// vornic: the desktop app, and with --headless the driver that runs a script offscreen.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QIcon>
+#include <QScreen>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "build_settings.h"
+#include "headless/driver.h"
+#include "main/startup.h"
+#include "stage_widget.h"
+#include "window_platform.h"
+
+namespace {
+
+QString defaultResourceDir() {
+    QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("resources");
+    if (QDir(beside).exists()) return beside;
+    return QStringLiteral(VORNIC_RESOURCE_DIR);
+}
+
+bool hasArg(int argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = hasArg(argc, argv, "--headless");
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        // The web view's sandbox cannot start for root; it stays on for everyone else.
+        if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
+    QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationName("Vornic");
+    QCoreApplication::setOrganizationName("Vornic");
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription("Vornic: English questions of past Taiwanese examinations");
+    cli.addHelpOption();
+    QCommandLineOption documents("documents", "Documents directory.", "DIR");
+    QCommandLineOption banks("banks", "Question banks directory.", "DIR");
+    QCommandLineOption server("content-server", "Base address of the question-update server.", "URL");
+    QCommandLineOption platformName("platform", "Platform name to report and behave as (Android, iOS, Win, ...).",
+                                    "NAME");
+    QCommandLineOption insets("insets", "Safe-area insets in content units.", "TOP,BOTTOM");
+    QCommandLineOption headlessOpt("headless", "Run offscreen (with --script).");
+    QCommandLineOption script("script", "Driver script to run headless.", "FILE");
+    QCommandLineOption now("now", "Wall clock at launch, seconds since the epoch.", "EPOCH");
+    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now});
+    cli.process(qapp);
+
+    vornicqt::QtPlatformConfig config;
+    config.documentsDir = cli.isSet(documents)
+                              ? cli.value(documents)
+                              : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    config.resourceDir = defaultResourceDir();
+    config.platformName = cli.isSet(platformName) ? cli.value(platformName) : QStringLiteral("Linux");
+    if (cli.isSet(insets)) {
+        QStringList parts = cli.value(insets).split(',');
+        double top = parts.value(0).toDouble(), bottom = parts.value(1).toDouble();
+        config.metrics = {top, engine::Stage::kHeight - top - bottom, top};
+    }
+
+    app::LaunchOptions options;
+    options.contentServer = cli.isSet(server) ? cli.value(server).toStdString() : std::string(app::build::kContentServer);
+    options.banksDir = cli.isSet(banks) ? cli.value(banks).toStdString() : std::string();
+
+    if (cli.isSet(headlessOpt)) {
+        if (!cli.isSet(script)) {
+            std::fprintf(stderr, "--headless needs --script FILE\n");
+            return 2;
+        }
+        double start = cli.isSet(now) ? cli.value(now).toDouble() * 1000.0
+                                      : static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+        vornicqt::Driver driver(config, start, [options](engine::Stage& stage) -> std::shared_ptr<void> {
+            return app::startApp(stage, options);
+        });
+        return driver.runFile(cli.value(script));
+    }
+
+    vornicqt::WindowPlatform platform(config);
+    engine::Text::setMeasurer(&platform.textMeasurer());
+    engine::Stage stage(platform);
+    vornicqt::StageWidget window(stage, platform);
+    platform.attach(&window);
+    platform.afterCallback = [&] {
+        stage.settle();
+        window.wake();
+    };
+    window.onResized = [&] { platform.relayoutControls(); };
+    window.setWindowTitle("Vornic");
+    window.setWindowIcon(QIcon(QDir(config.resourceDir).filePath("icon/vornic.png")));
+    // A 2:3 window fitted to the screen.
+    QRect avail = window.screen()->availableGeometry();
+    int h = static_cast<int>(avail.height() * 0.9);
+    int w = h * 2 / 3;
+    if (w > avail.width() * 0.9) {
+        w = static_cast<int>(avail.width() * 0.9);
+        h = w * 3 / 2;
+    }
+    window.resize(w, h);
+    window.show();
+    auto running = app::startApp(stage, options);
+    stage.settle();
+    window.wake();
+    return qapp.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "canvas.h"
+
+namespace vornicqt {
+
+class QtPlatform;
+
+// Loads interface and question images once, and keeps their tinted and greyed variants.
+class ImageCache {
+public:
+    explicit ImageCache(const QtPlatform& platform) : platform_(platform) {}
+    const QImage& get(const std::string& path, engine::Color tint, bool greyscale);
+
+private:
+    const QtPlatform& platform_;
+    QHash<QString, QImage> images_;
+};
+
+// Paints the display tree with QPainter. The painter arrives scaled so that one content unit
+// is the right number of pixels in each direction.
+class QtCanvas : public engine::Canvas {
+public:
+    QtCanvas(QPainter& painter, ImageCache& images) : p_(painter), images_(images) {}
+
+    void save() override { p_.save(); }
+    void restore() override { p_.restore(); }
+    void translate(double dx, double dy) override { p_.translate(dx, dy); }
+    void scale(double sx, double sy) override { p_.scale(sx, sy); }
+    void setOpacity(double alpha) override { p_.setOpacity(p_.opacity() * alpha); }
+    void clip(const engine::Rect& r) override;
+
+    void rect(const engine::Rect& r, engine::Color fill, engine::Color stroke, double strokeWidth) override;
+    void roundedRect(const engine::Rect& r, double radius, engine::Color fill, engine::Color stroke,
+                     double strokeWidth) override;
+    void circle(engine::Point c, double radius, engine::Color fill, engine::Color stroke, double strokeWidth) override;
+    void polyline(const std::vector<engine::Point>& pts, engine::Color color, double width) override;
+    void image(const std::string& path, const engine::Rect& r, engine::Color tint, bool greyscale,
+               bool mirrored) override;
+    void text(const std::string& utf8, engine::Point topLeft, const engine::TextStyle& style,
+              engine::Color color) override;
+
+private:
+    void setPenBrush(engine::Color fill, engine::Color stroke, double strokeWidth);
+    QPainter& p_;
+    ImageCache& images_;
+};
+
+QColor toQColor(engine::Color c);
+
+}  // namespace vornicqt

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform.h"
+#include "qt_text_measurer.h"
+
+class QNetworkAccessManager;
+
+namespace vornicqt {
+
+struct QtPlatformConfig {
+    QString documentsDir;
+    QString resourceDir;
+    QString platformName = "Linux";  // what name() reports; "Win" selects the Windows build's ways
+    engine::ScreenMetrics metrics;   // safe area and status bar in content units
+    int downloadTimeoutMs = 30000;
+};
+
+// The engine's Platform on Qt: files (every documents write atomic), fonts and text metrics,
+// image sizes, HTTP download, logging. Windowed and headless front ends add the native
+// controls by overriding the control hooks (createTextInput, createWebView, showAlert, ...).
+class QtPlatform : public engine::Platform {
+public:
+    explicit QtPlatform(QtPlatformConfig config);
+    ~QtPlatform() override;
+
+    double nowMs() const override;
+    std::string name() const override;
+    engine::ScreenMetrics screenMetrics() const override { return config_.metrics; }
+    double aspectFactor() const override { return aspect_; }
+    void setAspectFactor(double a) { aspect_ = a; }
+
+    const engine::TextMeasurer& textMeasurer() const override { return measurer_; }
+    std::optional<engine::Size> imageSize(const std::string& resourcePath) const override;
+
+    std::optional<std::string> readResource(const std::string& path) const override;
+    bool resourceExists(const std::string& path) const override;
+    std::optional<std::string> readDocument(const std::string& name) const override;
+    bool writeDocument(const std::string& name, const std::string& data) override;
+    bool documentExists(const std::string& name) const override;
+    void log(const std::string& line) override;
+
+    void download(const std::string& url, const std::string& documentName, engine::DownloadCallbacks cb) override;
+
+    std::unique_ptr<engine::NativeTextInput> createTextInput(const engine::Rect& r, bool multiline) override;
+    std::unique_ptr<engine::WebView> createWebView(const engine::Rect& r) override;
+    void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                   std::function<void(int)> onButton) override;
+    void showRatingPrompt(const std::string& iosAppId, const std::string& androidPackage) override;
+    void openUrl(const std::string& url) override;
+    void quit() override;
+
+    // A wall clock other than the system's (the driver's virtual clock).
+    void setClock(std::function<double()> nowMs) { clock_ = std::move(nowMs); }
+    // Tests: make every documents write fail after this many bytes (negative: never).
+    void failWritesAfter(long long bytes) { failWritesAfter_ = bytes; }
+    // Downloads still running (the driver waits for them).
+    int downloadsInFlight() const { return inFlight_; }
+    const QtPlatformConfig& config() const { return config_; }
+    QString resourcePath(const std::string& path) const;
+    QString documentPath(const std::string& name) const;
+    // Run after a callback that arrived from outside a frame (a finished download).
+    std::function<void()> afterCallback;
+
+private:
+    QtPlatformConfig config_;
+    QtTextMeasurer measurer_;
+    double aspect_ = 1;
+    std::function<double()> clock_;
+    long long failWritesAfter_ = -1;
+    int inFlight_ = 0;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+}  // namespace vornicqt
