@@ -43,7 +43,7 @@ void Button::setLabel(const std::string& text) {
 void Button::setLooks(const Look& normal, const Look& pressed) {
     opts_.normal = normal;
     opts_.pressed = pressed;
-    showLook(pressed_ && isPressed());
+    showLook(pressed_);
 }
 
 void Button::setAnchor(double ax, double ay) {

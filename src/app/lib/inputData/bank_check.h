@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "question_banks.h"
+
+namespace app {
+
+// What a publisher must fix in a banks folder: a record the app would drop or show wrongly,
+// or a file it cannot use.
+struct BankFinding {
+    std::string file;
+    size_t record = 0;  // 1-based place in the file; 0 for the file as a whole
+    std::string reason;
+};
+
+// "file: record K: reason", or "file: reason" for the file as a whole.
+std::string describe(const BankFinding& f);
+
+// Checks every bank the app reads, read through `read` by file name; findings in bank
+// order, then record order.
+std::vector<BankFinding> checkBanks(const BankReader& read);
+
+// Fields of a stored record whose type the app cannot use.
+std::vector<std::string> fieldProblems(const json::object& stored);
+
+// Options and key of a record as the quiz shows it (after the fill-downs): an option after
+// a missing letter is never shown, an empty option shows blank, and every key letter needs
+// an option.
+std::vector<std::string> optionProblems(const json::object& record);
+
+// SE must be a whole number from 0 to 50, or the question drops out of every quiz.
+std::optional<std::string> sortPositionProblem(const json::object& record);
+
+// A category's years, in record order, must run newest first with each year's records
+// together. Each problem names the index of the record where it shows.
+struct YearProblem {
+    size_t index;
+    std::string reason;
+};
+std::vector<YearProblem> yearOrderProblems(const std::vector<long long>& years);
+
+}  // namespace app
