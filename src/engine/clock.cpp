@@ -11,7 +11,8 @@ constexpr double kMaxFrameDeltaMs = 100.0;
 
 Clock::Id Clock::timer(double delayMs, std::function<void()> fn, int iterations) {
     Id id = nextId_++;
-    timers_[id] = Timer{now_ + std::max(0.0, delayMs), std::max(0.0, delayMs), iterations, std::move(fn)};
+    timers_[id] = Timer{now_ + std::max(0.0, delayMs), std::max(0.0, delayMs), iterations,
+                        std::make_shared<std::function<void()>>(std::move(fn))};
     return id;
 }
 
@@ -55,7 +56,7 @@ Clock::Id Clock::transition(DisplayObject& obj, TransitionSpec spec) {
 
 Clock::Id Clock::animate(std::function<bool(double)> fn) {
     Id id = nextId_++;
-    animations_[id] = Animation{std::move(fn)};
+    animations_[id] = Animation{std::make_shared<std::function<bool(double)>>(std::move(fn))};
     return id;
 }
 
@@ -94,7 +95,9 @@ void Clock::tick(double wallMs) {
         auto due = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
             return a.second.due < b.second.due || (a.second.due == b.second.due && a.first < b.first);
         });
-        if (due == timers_.end() || due->second.due > now_ + 1e-9) break;
+        // Frame times are sums of thirtieths of a second, rounded: a timer due within half a
+        // millisecond fires on this frame rather than a frame late.
+        if (due == timers_.end() || due->second.due > now_ + 0.5) break;
         Id id = due->first;
         auto fn = due->second.fn;
         Timer& t = due->second;
@@ -107,7 +110,7 @@ void Clock::tick(double wallMs) {
             t.due += std::max(t.delay, 1e-3);
             if (t.due <= now_ && t.delay <= 0) t.due = now_ + 1e-3;
         }
-        fn();
+        (*fn)();
         (void)id;
     }
 
@@ -119,7 +122,7 @@ void Clock::tick(double wallMs) {
         auto it = animations_.find(id);
         if (it == animations_.end()) continue;
         auto fn = it->second.fn;  // the callback may cancel itself
-        if (!fn(now_)) {
+        if (!(*fn)(now_)) {
             animations_.erase(id);
             transitionOwner_.erase(id);
         }

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include <cmath>
+
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "main/screen_frame.h"
@@ -61,7 +63,7 @@ std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     double usedBase = parseNumber(g.sumUsedTime).value_or(0);
     clock.timer(
         kUsageTimerMs,
-        [&a, usedBase, launchMs] { a.keys.write("sumUsedTime", usedBase + (a.platform.nowMs() - launchMs)); },
+        [&a, usedBase, launchMs] { a.keys.write("sumUsedTime", usedBase + std::round(a.platform.nowMs() - launchMs)); },
         0);
 
     // Android delivers its back key here; the desktop build sends Escape the same way.

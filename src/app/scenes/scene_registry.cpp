@@ -1,10 +1,16 @@
 #include "scenes/scene_registry.h"
 
+#include "scenes/covermenu.h"
+#include "scenes/level0/level0.h"
 #include "scenes/placeholder.h"
 
 namespace app {
 
 void registerScenes(App& app) {
+    auto& scenes = app.stage.scenes();
+    scenes.registerScene("covermenu", [&app] { return std::make_unique<Covermenu>(app); });
+    scenes.registerScene("level0", [&app] { return std::make_unique<Level0>(app); });
+
     struct Pending {
         const char* name;
         const char* title;
@@ -12,7 +18,6 @@ void registerScenes(App& app) {
     };
     // Screens still to come show their place: a title bar and the way back.
     static const Pending pending[] = {
-        {"covermenu", "Vornic", "level0"},   {"level0", "Vornic", nullptr},
         {"level1", "考古題", "level0"},        {"quiz", "測驗", "level1"},
         {"gameover", "測驗結果", "level1"},   {"statistics", "測驗紀錄", "level1"},
         {"setting", "設定", "level0"},         {"UI_setting1", "外觀", "setting"},

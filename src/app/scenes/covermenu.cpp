@@ -1,0 +1,59 @@
+#include "scenes/covermenu.h"
+
+#include "lib/inputData/catalogue.h"
+#include "main/top_bar.h"
+#include "scenes/look.h"
+#include "widgets/table_view.h"
+
+namespace app {
+
+void Covermenu::create(engine::Group& view) {
+    Globals& g = app_.g;
+    // Opened by start-up before the home screen ran, there is no page to go back to.
+    g.previousPage = g.select0 ? std::optional<std::string>("level0") : std::nullopt;
+    Look look = lookFor(g);
+
+    double top = g.topBgY0 + g.topBgY;
+    double bottom = engine::Stage::kHeight - g.bottomHeight;
+    auto& list = view.add<engine::TableView>(app_.stage.clock(),
+                                             engine::ScrollView::Options{.x = 0,
+                                                                         .y = top,
+                                                                         .width = engine::Stage::kWidth,
+                                                                         .height = bottom - top,
+                                                                         .background = look.page});
+    addTopBar(app_, g.input_appTitle, 160, view);
+
+    std::string current = app_.keys.read("select0");
+    const auto& types = g.input_titleText;
+    double rowH = 46 * app_.aspect();
+    list.onRowRender = [&, current, look, rowH](const engine::RowRenderEvent& e) {
+        const std::string& type = types[static_cast<size_t>(e.index)];
+        if (type == current) {
+            auto& band = e.cell.add<engine::RectShape>(0, 0, e.width, e.height);
+            band.anchorX = band.anchorY = 0;
+            band.fill = app_.g.theme(0.2);
+        }
+        auto& title = e.cell.add<engine::Text>(type, 24, rowH / 2, engine::TextStyle{engine::Font::System, 17});
+        title.anchorX = 0;
+        title.color = look.ink;
+        size_t n = categoriesOf(app_.g.input_level0ccc, type).size();
+        auto& count = e.cell.add<engine::Text>(std::to_string(n) + " 個類別", e.width - 22, rowH / 2,
+                                               engine::TextStyle{engine::Font::System, 12});
+        count.anchorX = 1;
+        count.color = look.faintInk;
+    };
+    for (size_t i = 0; i < types.size(); ++i) {
+        list.insertRow({.height = rowH, .color = look.surface, .pressedColor = g.theme(0.45), .lineColor = look.separator});
+    }
+    list.onRowTouch = [this](const engine::RowTouchEvent& e) {
+        if (e.phase == engine::RowPhase::Release) choose(app_.g.input_titleText[static_cast<size_t>(e.index)]);
+    };
+}
+
+void Covermenu::choose(const std::string& examType) {
+    app_.g.select0 = examType;
+    app_.keys.write("select0", examType);
+    app_.gotoScene("level0");
+}
+
+}  // namespace app

@@ -1,0 +1,179 @@
+#include "scenes/level0/level0.h"
+
+#include "lib/alert/alert.h"
+#include "lib/inputData/catalogue.h"
+#include "main/top_bar.h"
+#include "scenes/level0/completion.h"
+#include "scenes/look.h"
+#include "widgets/button.h"
+
+namespace app {
+
+namespace {
+constexpr double kCardWidth = 298;
+}
+
+void Level0::create(engine::Group& view) {
+    Globals& g = app_.g;
+    g.previousPage.reset();
+    g.select0 = app_.keys.read("select0");
+    g.bookList = categoriesOf(g.input_level0ccc, *g.select0);
+    g.rowLabelSize = 16;
+    auto& shade = view.add<engine::RectShape>(160, 240, engine::Stage::kWidth, engine::Stage::kHeight);
+    shade.fill = g.isLightMode() ? engine::Color{g.rgb1, g.rgb2, g.rgb3, 0.06} : engine::Color{1, 1, 1, 0.02};
+
+    double top = g.topBgY0 + g.topBgY;
+    list_ = &view.add<engine::ScrollView>(
+        app_.stage.clock(),
+        engine::ScrollView::Options{.x = 0, .y = top, .width = engine::Stage::kWidth, .height = engine::Stage::kHeight - top});
+    addTopBar(app_, *g.select0, 160, view);
+    addTopControls(view);
+
+    if (g.bookList.empty()) {
+        // The stored exam type is unknown (or none): let the user choose again.
+        app_.gotoScene("covermenu");
+        return;
+    }
+    built_ = true;
+
+    auto lastOpened = app_.tables.load("select1.json");
+    std::optional<std::string> last;
+    if (lastOpened && lastOpened->is_object()) last = textField(lastOpened->as_object(), *g.select0);
+
+    double step = 101 * app_.aspect();
+    double y = 12 + 85 * app_.aspect() / 2;
+    for (size_t i = 0; i < g.bookList.size(); ++i) {
+        addCard(g.bookList[i], static_cast<int>(i) + 1, y, last && *last == g.bookList[i].C);
+        y += step;
+    }
+    // Room after the last card so that it can scroll clear of the bottom edge.
+    list_->setScrollHeight(y - step / 2 + 85 * app_.aspect() / 2 + 40 + g.bottomHeight);
+
+    if (app_.stage.scenes().previousName() != "covermenu") {
+        list_->setContentPosition({0, app_.keys.readNumberOr0("level0YYYYY")});
+    }
+    countOpening(view);
+}
+
+void Level0::addTopControls(engine::Group& view) {
+    Globals& g = app_.g;
+    double cy = g.topBgY0 + g.topBgY / 2;
+    if (g.input_titleText.size() >= 2) {
+        auto& change = view.add<engine::Button>(engine::Button::Options{
+            .x = engine::Stage::kWidth - 8,
+            .y = cy,
+            .anchorX = 1,
+            .height = g.topBgY * 0.66,
+            .label = "更換類科",
+            .labelStyle = {engine::Font::System, 13},
+            .shape = engine::Button::Shape::RoundedRect,
+            .cornerRadius = g.topBgY * 0.33,
+            .strokeWidth = 1,
+            .normal = {{1, 1, 1, 0.12}, {1, 1, 1, 0.7}, {1, 1, 1, 1}, ""},
+            .pressed = {{1, 1, 1, 0.35}, {1, 1, 1, 0.9}, {1, 1, 1, 1}, ""}});
+        change.name = "更換類科";
+        change.onRelease = [this](const engine::TouchEvent&) { app_.gotoScene("covermenu"); };
+    }
+    double side = g.topBgY * 0.9;
+    auto& settings = view.add<engine::Button>(engine::Button::Options{
+        .x = 22,
+        .y = cy,
+        .width = 40,
+        .height = g.topBgY - 1,
+        .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}, ""},
+        .pressed = {engine::Color::grey(1 - g.mainBgColor, 0.2), {0, 0, 0, 0}, {0, 0, 0, 1}, ""}});
+    settings.name = "settings";
+    settings.onRelease = [this](const engine::TouchEvent&) { app_.gotoScene("setting"); };
+    auto& icon = view.add<engine::Image>("image/btnSetting.png", 22, cy, side, side);
+    icon.name = "btnSetting";
+}
+
+void Level0::addCard(const CategoryRow& row, int position, double centreY, bool lastOpened) {
+    Globals& g = app_.g;
+    Look look = lookFor(g);
+    bool light = g.isLightMode();
+    double h = 85 * app_.aspect();
+    engine::Group& content = list_->content();
+
+    auto& panel = content.add<engine::Image>("images/settingRect2.png", 160, centreY + 1.5, kCardWidth + 8, h + 8);
+    if (!light) panel.tint = engine::Color::rgb255(70, 80, 104);
+
+    engine::Color fill = look.surface;
+    engine::Color outline = fill;
+    if (lastOpened) {
+        outline = light ? engine::Color{g.rgb1 * 0.4 + 0.6, g.rgb2 * 0.4 + 0.6, g.rgb3 * 0.4 + 0.6, 1}
+                        : engine::Color::rgb255(110, 128, 160);
+    }
+    auto& card = content.add<engine::Button>(engine::Button::Options{
+        .x = 160,
+        .y = centreY,
+        .width = kCardWidth,
+        .height = h,
+        .shape = engine::Button::Shape::RoundedRect,
+        .cornerRadius = 12,
+        .strokeWidth = 2,
+        .normal = {fill, outline, {0, 0, 0, 1}, ""},
+        .pressed = {look.pressed, outline, {0, 0, 0, 1}, ""}});
+    card.name = "card:" + row.C;
+    card.onRelease = [this, position](const engine::TouchEvent&) { select(position); };
+
+    double left = -kCardWidth / 2 + 18;
+    auto& title = card.add<engine::Text>(row.C, left, -h / 2 + 12, engine::TextStyle{engine::Font::SystemBold, g.rowLabelSize * 1.05}, 260);
+    title.anchorX = 0, title.anchorY = 0;
+    title.color = look.ink;
+    for (int i = 0; i < 10 && title.contentHeight() > 0.45 * h; ++i) title.setFontSize(title.style().size - 1);
+    if (app_.isWindowsBuild()) {
+        auto& code = card.add<engine::Text>(row.P, kCardWidth / 2 - 14, -h / 2 + 14, engine::TextStyle{engine::Font::System, 9});
+        code.anchorX = 1, code.anchorY = 0;
+        code.color = look.faintInk.withAlpha(0.6);
+    }
+
+    int percent = completionPercent(app_.tables.load(row.P + "_starCount.json"));
+    double rowY = h / 2 - 20;
+    auto& label = card.add<engine::Text>("完成度", left, rowY, engine::TextStyle{engine::Font::System, 12});
+    label.anchorX = 0;
+    label.color = look.faintInk;
+    double trackLeft = left + label.contentWidth() + 10, trackW = 200;
+    auto& track = card.add<engine::RoundedRect>(trackLeft, rowY, trackW, 8, 4);
+    track.anchorX = 0;
+    track.fill = light ? engine::Color::grey(0.9) : engine::Color::rgb255(52, 58, 78);
+    double fillW = trackW * completionFill(percent);
+    if (fillW > 0) {
+        auto& bar = card.add<engine::RoundedRect>(trackLeft, rowY, fillW, 8, 4);
+        bar.anchorX = 0;
+        bar.fill = light ? g.theme() : engine::Color::rgb255(96, 150, 220);
+        bar.name = "completionFill";
+    }
+    auto& figure = card.add<engine::Text>(std::to_string(percent) + "%", trackLeft + trackW + 8, rowY,
+                                          engine::TextStyle{engine::Font::SystemBold, 12});
+    figure.anchorX = 0;
+    figure.color = look.ink;
+}
+
+void Level0::select(int position) {
+    Globals& g = app_.g;
+    g.select11 = position;
+    g.select1 = g.bookList[static_cast<size_t>(position - 1)].C;
+    auto stored = app_.tables.load("select1.json");
+    json::object table = stored && stored->is_object() ? stored->as_object() : json::object{};
+    table[*g.select0] = g.select1;
+    app_.tables.save("select1.json", json::value(std::move(table)));
+    app_.gotoScene("level1");
+}
+
+void Level0::countOpening(engine::Group& view) {
+    long long count = static_cast<long long>(app_.keys.readNumberOr0("openTimes")) + 1;
+    app_.keys.write("openTimes", static_cast<double>(count));
+    const Globals& g = app_.g;
+    if (!ratingPromptDue(count) || g.input_androidAppPackageName.empty() || g.input_iOSAppId.empty()) return;
+    roundedAlert(app_, "給予評分", "喜歡這個APP嗎?\n希望您可以給我們評分唷!", &view, [this] {
+        app_.platform.showRatingPrompt(app_.g.input_iOSAppId, app_.g.input_androidAppPackageName);
+        app_.keys.write("openTimes", app_.keys.readNumberOr0("openTimes") + 500);
+    });
+}
+
+void Level0::hide() {
+    if (built_) app_.keys.write("level0YYYYY", list_->contentPosition().y);
+}
+
+}  // namespace app
