@@ -1,0 +1,5 @@
+# A stored exam type that the catalogue does not know sends the user to the chooser.
+document select0 托福
+wait 600
+expect-scene covermenu
+expect 學測
