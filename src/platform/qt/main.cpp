@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 
 #include "build_settings.h"
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
     QCommandLineOption headlessOpt("headless", "Run offscreen (with --script).");
     QCommandLineOption script("script", "Driver script to run headless.", "FILE");
     QCommandLineOption now("now", "Wall clock at launch, seconds since the epoch.", "EPOCH");
-    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now});
+    QCommandLineOption windowShot("window-shot", "Save the window to FILE after a second and a half, then quit.",
+                                  "FILE");
+    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now, windowShot});
     cli.process(qapp);
 
     vornicqt::QtPlatformConfig config;
@@ -115,5 +118,13 @@ int main(int argc, char** argv) {
     auto running = app::startApp(stage, options);
     stage.settle();
     window.wake();
+    if (cli.isSet(windowShot)) {
+        // A look at the real window, for the test that checks it paints.
+        QString file = cli.value(windowShot);
+        QTimer::singleShot(1500, &window, [&window, file] {
+            window.grab().save(file);
+            QApplication::quit();
+        });
+    }
     return qapp.exec();
 }

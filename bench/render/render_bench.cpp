@@ -1,0 +1,91 @@
+// One 320 x 480 stage holding a long reading passage as 600 word texts, laid out and
+// painted at 2x, as the quiz screen does with tappable words.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <string>
+#include <vector>
+
+#include "display_object.h"
+#include "headless/headless_platform.h"
+#include "qt_canvas.h"
+#include "stage.h"
+
+namespace {
+
+std::vector<std::string> passageWords(size_t n) {
+    static const char* words[] = {"The", "village", "library", "opened", "its", "doors", "early,", "and",
+                                  "readers", "of", "every", "age", "arrived", "with", "questions", "about",
+                                  "history,", "science", "and", "travel."};
+    std::vector<std::string> out;
+    for (size_t i = 0; i < n; ++i) out.push_back(words[i % (sizeof words / sizeof *words)]);
+    return out;
+}
+
+// Lays words out line by line across the stage, like the quiz's word layout.
+void layoutWords(engine::Group& g, const std::vector<std::string>& words) {
+    double x = 8, y = 8;
+    for (const auto& w : words) {
+        auto& t = g.add<engine::Text>(w, x, y, engine::TextStyle{engine::Font::System, 9});
+        t.anchorX = t.anchorY = 0;
+        if (x + t.contentWidth() > 312) {
+            x = 8, y += t.lineHeight();
+            t.x = x, t.y = y;
+        }
+        x += t.contentWidth() + 3;
+    }
+}
+
+struct Fixture {
+    Fixture() : platform(vornicqt::QtPlatformConfig{"/tmp/vornic-bench-docs", "/tmp", "Linux", {}, 1000}), stage(platform) {
+        engine::Text::setMeasurer(&platform.textMeasurer());
+    }
+    vornicqt::HeadlessPlatform platform;
+    engine::Stage stage;
+};
+
+void paint(engine::Stage& stage, vornicqt::ImageCache& images, QImage& img) {
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.scale(2, 2);
+    vornicqt::QtCanvas canvas(p, images);
+    stage.paint(canvas);
+}
+
+void BM_LayoutAndPaint600Words(benchmark::State& state) {
+    Fixture f;
+    auto words = passageWords(600);
+    vornicqt::ImageCache images(f.platform);
+    QImage img(640, 960, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        auto& g = f.stage.sceneLayer().add<engine::Group>();
+        layoutWords(g, words);
+        paint(f.stage, images, img);
+        g.removeSelf();
+        engine::flushDeferredDeletes();
+    }
+}
+BENCHMARK(BM_LayoutAndPaint600Words)->Unit(benchmark::kMillisecond);
+
+void BM_Paint600Words(benchmark::State& state) {
+    Fixture f;
+    auto& g = f.stage.sceneLayer().add<engine::Group>();
+    layoutWords(g, passageWords(600));
+    vornicqt::ImageCache images(f.platform);
+    QImage img(640, 960, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) paint(f.stage, images, img);
+}
+BENCHMARK(BM_Paint600Words)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
