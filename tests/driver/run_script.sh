@@ -7,6 +7,6 @@ script=$2
 docs=$(mktemp -d)
 trap 'rm -rf "$docs"' EXIT
 options=$(sed -n 's/^# options: //p' "$script" | head -1)
-cd "$(dirname "$script")"
+# Files the script writes (shots, dumps) land in the test's working folder.
 # shellcheck disable=SC2086
 exec "$vornic" --headless --script "$script" --documents "$docs" --now 1766400000 $options

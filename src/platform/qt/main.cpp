@@ -43,7 +43,20 @@ int main(int argc, char** argv) {
         if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
-    QApplication qapp(argc, argv);
+    // "--platform" names the build to behave as; Qt would take it for its window system.
+    QStringList arguments;
+    std::vector<char*> qtArgs;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+        if (std::string(argv[i]) == "--platform" || std::string(argv[i]) == "-platform") {
+            if (i + 1 < argc) arguments << QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        qtArgs.push_back(argv[i]);
+    }
+    int qtArgc = static_cast<int>(qtArgs.size());
+    qtArgs.push_back(nullptr);
+    QApplication qapp(qtArgc, qtArgs.data());
     QCoreApplication::setApplicationName("Vornic");
     QCoreApplication::setOrganizationName("Vornic");
 
@@ -62,7 +75,7 @@ int main(int argc, char** argv) {
     QCommandLineOption windowShot("window-shot", "Save the window to FILE after a second and a half, then quit.",
                                   "FILE");
     cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now, windowShot});
-    cli.process(qapp);
+    cli.process(arguments);
 
     vornicqt::QtPlatformConfig config;
     config.documentsDir = cli.isSet(documents)

@@ -2,7 +2,6 @@
 document select0 指考
 wait 500
 expect-scene level0
-dump categories.json
 expect 篇章結構
 tap 篇章結構
 wait 100
