@@ -43,7 +43,8 @@ Clock::Id Clock::transition(DisplayObject& obj, TransitionSpec spec) {
         }
         double t = spec.timeMs <= 0 ? 1 : std::clamp((now - start) / spec.timeMs, 0.0, 1.0);
         double e = t >= 1 ? 1 : spec.easing(t);
-        for (auto& c : channels) *c.field = c.from + (c.to - c.from) * e;
+        // The last frame sets the targets themselves: from + (to - from) need not equal to.
+        for (auto& c : channels) *c.field = t >= 1 ? c.to : c.from + (c.to - c.from) * e;
         if (t >= 1) {
             if (spec.onComplete) spec.onComplete();
             return false;
@@ -90,11 +91,15 @@ void Clock::tick(double wallMs) {
     now_ = engineTimeAt(wallMs);
     lastWall_ = wallMs;
 
-    // Timers first, in due order; a callback may add or cancel timers.
+    // Timers first, in due order; a callback may add or cancel timers. Timers added during
+    // this frame wait for the next one, so that a timer re-arming itself cannot spin here.
+    const Id firstNew = nextId_;
     while (true) {
-        auto due = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
-            return a.second.due < b.second.due || (a.second.due == b.second.due && a.first < b.first);
-        });
+        auto due = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->first >= firstNew) continue;
+            if (due == timers_.end() || it->second.due < due->second.due) due = it;
+        }
         // Frame times are sums of thirtieths of a second, rounded: a timer due within half a
         // millisecond fires on this frame rather than a frame late.
         if (due == timers_.end() || due->second.due > now_ + 0.5) break;

@@ -48,14 +48,16 @@ public:
     bool empty() const { return timers_.empty() && animations_.empty(); }
 
 private:
+    // Callbacks are shared so that a running one survives its own cancellation while its
+    // state (a mutable lambda's captures) stays the one stored.
     struct Timer {
         double due;
         double delay;
         int remaining;  // <= 0 forever
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;
     };
     struct Animation {
-        std::function<bool(double)> fn;
+        std::shared_ptr<std::function<bool(double)>> fn;
     };
     Id nextId_ = 1;
     double now_ = 0;

@@ -53,10 +53,11 @@ public:
 
 private:
     Platform& platform_;
+    // Declared first so that it outlives the display tree: objects may cancel timers as they go.
+    Clock clock_;
     Group root_;
     Group* sceneLayer_;
     Group* overlayLayer_;
-    Clock clock_;
     TouchDispatcher touches_;
     SceneManager scenes_;
     bool dirty_ = true;

@@ -66,7 +66,8 @@ void breakLongWord(const std::string& word, double maxWidth, const TextStyle& st
         size_t len = seqLen(static_cast<unsigned char>(word[i]));
         std::string ch = word.substr(i, len);
         i += len;
-        if (!cur.empty() && m.width(style, cur + ch) > maxWidth) {
+        // Measured without trailing spaces: a space never starts the next line.
+        if (!cur.empty() && m.width(style, rtrimSpaces(cur + ch)) > maxWidth) {
             lines.push_back(cur);
             cur.clear();
         }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fake_platform.h"
+#include "stage_harness.h"
 #include "widgets/button.h"
 #include "widgets/scroll_view.h"
 
@@ -119,34 +119,60 @@ TEST(Button, DisabledButtonLetsTheTouchFallThrough) {
 }
 
 struct HandOffCase {
+    const char* what;
     double travel;
+    int frames;  // the finger moves one step a frame
     const char* calls;
     double scrolled;
 };
 
-class ButtonInScrollView : public testing::TestWithParam<HandOffCase> {};
+struct ButtonInList : testing::Test {
+    void SetUp() override {
+        engine::ScrollView::Options so;
+        so.x = 0, so.y = 40, so.width = 320, so.height = 400;
+        list = &h.stage.sceneLayer().add<engine::ScrollView>(h.stage.clock(), so);
+        list->setScrollHeight(2000);
+        button = &list->content().add<Button>(rectButton(160, 100));
+        calls.attach(*button);
+    }
+    enginetest::StageHarness h;
+    engine::ScrollView* list = nullptr;
+    Button* button = nullptr;
+    Calls calls;
+};
 
-// Past the slop the list takes the touch: the button lets go (cancel, never release) and the
-// content follows the finger from where it went down.
+class ButtonInScrollView : public ButtonInList, public testing::WithParamInterface<HandOffCase> {};
+
+// Past the slop the list takes the touch and the content follows the finger from where it
+// went down. The button never releases: it cancels when its press had shown, and reports
+// nothing when the scroll began within the press delay.
 TEST_P(ButtonInScrollView, ListTakesTheTouchPastTheSlop) {
     const auto& c = GetParam();
-    enginetest::StageHarness h;
-    engine::ScrollView::Options so;
-    so.x = 0, so.y = 40, so.width = 320, so.height = 400;
-    auto& list = h.stage.sceneLayer().add<engine::ScrollView>(h.stage.clock(), so);
-    list.setScrollHeight(2000);
-    auto& b = list.content().add<Button>(rectButton(160, 100));
-    Calls calls;
-    calls.attach(b);
-    h.drag({160, 140}, {160, 140 - c.travel}, 4);
-    EXPECT_EQ(calls.log, c.calls) << c.travel;
-    EXPECT_FALSE(b.isPressed());
-    EXPECT_EQ(shownFill(b), kNormal);
-    EXPECT_DOUBLE_EQ(list.contentPosition().y, -c.scrolled);
+    h.drag({160, 140}, {160, 140 - c.travel}, c.frames);
+    EXPECT_EQ(calls.log, c.calls) << c.what;
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(shownFill(*button), kNormal);
+    EXPECT_DOUBLE_EQ(list->contentPosition().y, -c.scrolled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slop, ButtonInScrollView,
-                         testing::Values(HandOffCase{0, "press release ", 0}, HandOffCase{10, "press release ", 0},
-                                         HandOffCase{11, "press cancel ", 11}, HandOffCase{60, "press cancel ", 60}));
+INSTANTIATE_TEST_SUITE_P(
+    Slop, ButtonInScrollView,
+    testing::Values(HandOffCase{"quick tap", 0, 1, "press release ", 0},
+                    HandOffCase{"held tap within the slop", 10, 4, "press release ", 0},
+                    HandOffCase{"slow drag past the slop", 11, 4, "press cancel ", 11},
+                    HandOffCase{"quick small drag", 11, 1, "", 11},
+                    HandOffCase{"quick long drag", 60, 2, "", 60}),
+    [](const auto& info) { return enginetest::caseName(info.param.what); });
+
+TEST_F(ButtonInList, PressShowsAfterTheDelayWhileTheFingerRests) {
+    h.down({160, 140});
+    h.frame();
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(calls.log, "");
+    h.run(Button::kPressDelayMs);
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(shownFill(*button), kPressed);
+    EXPECT_EQ(calls.log, "press ");
+}
 
 }  // namespace

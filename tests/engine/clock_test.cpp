@@ -3,7 +3,7 @@
 #include <string>
 
 #include "clock.h"
-#include "fake_platform.h"
+#include "stage_harness.h"
 
 namespace {
 

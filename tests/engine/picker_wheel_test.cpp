@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "stage_harness.h"
 #include "widgets/picker_wheel.h"
 
 namespace {
@@ -35,6 +35,7 @@ TEST_F(PickerFixture, ShowsTheChosenRowInTheBand) {
 }
 
 struct DragCase {
+    const char* what;
     double fingerDy;
     int steps;
     int lands;
@@ -61,14 +62,15 @@ TEST_P(PickerDrag, ComesToRestOnARowAndReportsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, PickerDrag,
-                         testing::Values(DragCase{-45, 15, 4},    // 1.4 rows up, slowly
-                                         DragCase{-52, 15, 5},    // 1.6 rows
-                                         DragCase{40, 15, 2},     // 1.25 rows down
-                                         DragCase{-5, 1, 3},      // a nudge
-                                         DragCase{-90, 3, -1},    // a flick up
-                                         DragCase{90, 3, -1},     // a flick down
-                                         DragCase{-400, 4, 9},    // far past the last row
-                                         DragCase{300, 4, 0}));   // past the first
+                         testing::Values(DragCase{"slowly 1.4 rows up", -45, 15, 4},
+                                         DragCase{"slowly 1.6 rows up", -52, 15, 5},
+                                         DragCase{"slowly 1.25 rows down", 40, 15, 2},
+                                         DragCase{"a nudge", -5, 1, 3},
+                                         DragCase{"a flick up", -90, 3, -1},
+                                         DragCase{"a flick down", 90, 3, -1},
+                                         DragCase{"far past the last row", -400, 4, 9},
+                                         DragCase{"far past the first row", 300, 4, 0}),
+                         [](const auto& info) { return enginetest::caseName(info.param.what); });
 
 TEST_F(PickerFixture, TapOnARowTurnsTheWheelToIt) {
     h.tap({100, 100 + 64 + 32 + 10});  // the row below the band

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fake_platform.h"
+#include "stage_harness.h"
 #include "widgets/scroll_physics.h"
 #include "widgets/scroll_view.h"
 
@@ -87,7 +87,8 @@ TEST_P(ScrollEnds, FlickPastAnEndSettlesExactlyOnIt) {
 INSTANTIATE_TEST_SUITE_P(BothEnds, ScrollEnds,
                          testing::Values(EndCase{"flick past the top", -300, 60, 0}, EndCase{"flick past the bottom", -400, -60, -700},
                                          EndCase{"pulled past the top", 0, 150, 0},
-                                         EndCase{"pulled past the bottom", -700, -150, -700}));
+                                         EndCase{"pulled past the bottom", -700, -150, -700}),
+    [](const auto& info) { return enginetest::caseName(info.param.what); });
 
 TEST_F(ScrollFixture, DragPastAnEndStretchesLessThanTheFinger) {
     h.drag({100, 100}, {100, 250}, 5, false);
@@ -154,6 +155,24 @@ TEST_F(ScrollFixture, WheelScrollsInsideTheRangeOnly) {
     EXPECT_EQ(y(), 0);
     EXPECT_FALSE(h.stage.touches().wheel({100, 100}, 0, 40)) << "at the top a wheel up is not used";
     EXPECT_FALSE(h.stage.touches().wheel({300, 100}, 0, -40)) << "outside the view";
+}
+
+TEST(ScrollView, SidewaysAreaMovesOnlyAcrossAndTakesThePlainWheel) {
+    enginetest::StageHarness h;
+    ScrollView::Options o;
+    o.width = 300, o.height = 100, o.vertical = false, o.horizontal = true;
+    auto& strip = h.stage.sceneLayer().add<ScrollView>(h.stage.clock(), o);
+    strip.setScrollWidth(900);
+    h.drag({250, 50}, {150, 90}, 5, false);
+    EXPECT_EQ(strip.contentPosition().x, -100);
+    EXPECT_EQ(strip.contentPosition().y, 0);
+    h.up({150, 90});
+    h.run(5000);
+    EXPECT_LE(strip.contentPosition().x, -100);
+    EXPECT_GE(strip.contentPosition().x, -600);
+    strip.setContentPosition({-300, 0});
+    h.stage.wheel({100, 50}, 0, -40);
+    EXPECT_EQ(strip.contentPosition().x, -340);
 }
 
 TEST(ScrollPhysics, ElasticIsInvertibleAndBounded) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "stage_harness.h"
 #include "widgets/table_view.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "stage_harness.h"
 #include "text_style.h"
 
 namespace {
@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"abcde", "fghij", "klmno", "p"}},
         WrapCase{"the line after a broken word starts with the next word", "abcdefghij k", 25,
                  {"abcde", "fghij", "k"}},
-        WrapCase{"an empty text is one empty line", "", 50, {""}}));
+        WrapCase{"an empty text is one empty line", "", 50, {""}}),
+    [](const auto& info) { return enginetest::caseName(info.param.what); });
 
 }  // namespace

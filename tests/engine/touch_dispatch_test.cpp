@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "stage_harness.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ TEST_P(TouchTap, TapOnlyForAStillTouch) {
 
 INSTANTIATE_TEST_SUITE_P(Slop, TouchTap,
                          testing::Values(TapCase{"still", 0, true}, TapCase{"within the slop", 10, true},
-                                         TapCase{"past the slop", 10.5, false}));
+                                         TapCase{"past the slop", 10.5, false}),
+    [](const auto& info) { return enginetest::caseName(info.param.what); });
 
 TEST(TouchDispatch, TapGoesToTheTopMostTapHandlerThatTakesIt) {
     enginetest::StageHarness h;

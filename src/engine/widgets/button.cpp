@@ -1,5 +1,7 @@
 #include "widgets/button.h"
 
+#include "widgets/scroll_view.h"
+
 namespace engine {
 
 Button::Button(const Options& o) : opts_(o) {
@@ -43,7 +45,7 @@ void Button::setLabel(const std::string& text) {
 void Button::setLooks(const Look& normal, const Look& pressed) {
     opts_.normal = normal;
     opts_.pressed = pressed;
-    showLook(pressed_);
+    showLook(isPressed());
 }
 
 void Button::setAnchor(double ax, double ay) {
@@ -65,26 +67,58 @@ bool Button::inside(Point p) const {
     return Rect{-anchorX * width_, -anchorY * height_, width_, height_}.contains(local);
 }
 
+void Button::press(const TouchEvent& ev) {
+    if (!held_ || pressShown_) return;
+    pressShown_ = true;
+    showLook(true);
+    if (auto cb = onPress) cb(ev);
+}
+
+void Button::cancelPendingPress() {
+    if (pressClock_ && pressTimer_) pressClock_->cancel(pressTimer_);
+    pressClock_ = nullptr;
+    pressTimer_ = 0;
+}
+
 bool Button::handleTouch(const TouchEvent& ev) {
     switch (ev.phase) {
-        case TouchPhase::Began:
+        case TouchPhase::Began: {
             if (!enabled) return false;
-            pressed_ = true;
-            showLook(true);
-            if (onPress) onPress(ev);
+            cancelPendingPress();
+            held_ = true;
+            pressShown_ = false;
+            ScrollView* list = nullptr;
+            for (Group* g = parent(); g && !list; g = g->parent()) list = dynamic_cast<ScrollView*>(g);
+            if (!list) {
+                press(ev);
+                return true;
+            }
+            Handle<Button> self(this);
+            pressClock_ = &list->clock();
+            pressTimer_ = pressClock_->timer(kPressDelayMs, [self, ev] {
+                if (Button* b = self.get()) {
+                    b->pressClock_ = nullptr;
+                    b->press(ev);
+                }
+            });
             return true;
+        }
         case TouchPhase::Moved:
-            if (pressed_) showLook(inside(ev.pos));
+            if (held_ && pressShown_) showLook(inside(ev.pos));
             return true;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled: {
-            if (!pressed_) return true;
-            pressed_ = false;
-            showLook(false);
+            cancelPendingPress();
+            if (!held_) return true;
             bool released = ev.phase == TouchPhase::Ended && inside(ev.pos);
+            if (released) press(ev);  // a tap quicker than the press delay
+            bool wasPressed = pressShown_;
+            held_ = false;
+            pressShown_ = false;
+            showLook(false);
             // Copied: the handler may remove the button, or replace its own callbacks.
             auto cb = released ? onRelease : onCancel;
-            if (cb) cb(ev);
+            if (cb && wasPressed) cb(ev);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "clock.h"
 #include "display_object.h"
 
 namespace engine {
@@ -14,9 +15,15 @@ namespace engine {
 // the button; onCancel fires instead when it lifts outside, or when the touch is cancelled or
 // taken over by a scrolling area around the button. While the finger is held, the button
 // shows the pressed look only while the finger is inside it.
+//
+// Inside a scroll view the press waits kPressDelayMs, as phones do, so that a finger that
+// starts a scroll on the button neither presses nor releases it: when the list takes the
+// touch within that time the button reports nothing. A tap quicker than the delay reports
+// onPress and onRelease together when the finger lifts.
 class Button : public Group {
 public:
     enum class Shape { None, Rect, RoundedRect };
+    static constexpr double kPressDelayMs = 100;
 
     struct Look {
         Color fill{1, 1, 1, 1};
@@ -57,7 +64,8 @@ public:
     // A disabled button ignores touches: they fall through to whatever lies below.
     bool enabled = true;
 
-    bool isPressed() const { return pressed_; }
+    // Showing the pressed look for a finger that is still down.
+    bool isPressed() const { return held_ && pressShown_; }
     double width() const { return width_; }
     double height() const { return height_; }
     Text& label() { return *label_; }
@@ -67,6 +75,8 @@ public:
 
 private:
     bool handleTouch(const TouchEvent& ev);
+    void press(const TouchEvent& ev);
+    void cancelPendingPress();
     bool inside(Point p) const;
     void showLook(bool pressed);
     void layout();
@@ -76,7 +86,10 @@ private:
     RectShape* shape_ = nullptr;
     Image* image_ = nullptr;
     Text* label_ = nullptr;
-    bool pressed_ = false;  // a finger that went down on the button is still held
+    bool held_ = false;        // a finger that went down on the button is still down
+    bool pressShown_ = false;  // onPress has fired for it
+    Clock* pressClock_ = nullptr;
+    int pressTimer_ = 0;
 };
 
 }  // namespace engine

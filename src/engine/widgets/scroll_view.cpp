@@ -193,6 +193,7 @@ bool ScrollView::handleTouch(const TouchEvent& ev) {
             // The position shown past an end is where an elastic drag would have put it.
             Point p = contentPosition();
             Range rx = rangeX(), ry = rangeY();
+            touchStoppedMotion_ = isMoving();
             mode_ = Mode::Dragging;
             velocity_ = {};
             fingerStart_ = ev.pos;
@@ -230,7 +231,9 @@ bool ScrollView::handleTouch(const TouchEvent& ev) {
 void ScrollView::endDrag(Point v) {
     if (!horizontal_) v.x = 0;
     if (!vertical_) v.y = 0;
-    if (!outOfBounds() && std::hypot(v.x, v.y) >= kMinFlickSpeed) {
+    double speed = std::hypot(v.x, v.y);
+    // A snapping area released slowly lands on the nearest row rather than coasting a bit.
+    if (!outOfBounds() && speed >= kMinFlickSpeed && !(snapY > 0 && speed < kSnapSpeed)) {
         mode_ = Mode::Momentum;
         velocity_ = v;
         ensureFrames();

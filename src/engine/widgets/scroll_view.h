@@ -36,6 +36,7 @@ public:
     ScrollView(Clock& clock, const Options& o);
 
     Group& content() { return *content_; }
+    Clock& clock() const { return clock_; }
     double width() const { return width_; }
     double height() const { return height_; }
 
@@ -60,6 +61,8 @@ public:
     bool isDragging() const { return mode_ == Mode::Dragging; }
     // Coasting after a flick or running an animated scroll: motions a new touch stops.
     bool isMoving() const { return mode_ == Mode::Momentum || mode_ == Mode::Animating; }
+    // The current (or last) touch on the view itself found it moving and stopped it.
+    bool touchStoppedMotion() const { return touchStoppedMotion_; }
     // Nothing moves the content and no finger holds it.
     bool isAtRest() const { return mode_ == Mode::Idle; }
     // Stops a motion where it is; a position past an end then settles back.
@@ -106,6 +109,7 @@ private:
 
     Mode mode_ = Mode::Idle;
     bool framesRunning_ = false;
+    bool touchStoppedMotion_ = false;
     double lastFrame_ = 0;
     Point velocity_;
     Point fingerStart_, contentStart_;
