@@ -95,7 +95,7 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
     double h = 85 * app_.aspect();
     engine::Group& content = list_->content();
 
-    auto& panel = content.add<engine::Image>("images/settingRect2.png", 160, centreY + 1.5, kCardWidth + 8, h + 8);
+    auto& panel = content.add<engine::Image>("images/settingRect2.png", 160, centreY + 2, kCardWidth + 6, h + 6);
     if (!light) panel.tint = engine::Color::rgb255(70, 80, 104);
 
     engine::Color fill = look.surface;
@@ -117,7 +117,7 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
     card.name = "card:" + row.C;
     card.onRelease = [this, position](const engine::TouchEvent&) { select(position); };
 
-    double left = -kCardWidth / 2 + 18;
+    double left = -kCardWidth / 2 + 12;
     auto& title = card.add<engine::Text>(row.C, left, -h / 2 + 12, engine::TextStyle{engine::Font::SystemBold, g.rowLabelSize * 1.05}, 260);
     title.anchorX = 0, title.anchorY = 0;
     title.color = look.ink;
@@ -130,10 +130,11 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
 
     int percent = completionPercent(app_.tables.load(row.P + "_starCount.json"));
     double rowY = h / 2 - 20;
-    auto& label = card.add<engine::Text>("完成度", left, rowY, engine::TextStyle{engine::Font::System, 12});
+    // The row is as wide as the card allows: label, a 200-unit track and the figure.
+    auto& label = card.add<engine::Text>("完成度", left, rowY, engine::TextStyle{engine::Font::System, 11});
     label.anchorX = 0;
     label.color = look.faintInk;
-    double trackLeft = left + label.contentWidth() + 10, trackW = 200;
+    double trackLeft = label.x + label.contentWidth() + 5, trackW = 200;
     auto& track = card.add<engine::RoundedRect>(trackLeft, rowY, trackW, 8, 4);
     track.anchorX = 0;
     track.fill = light ? engine::Color::grey(0.9) : engine::Color::rgb255(52, 58, 78);
@@ -144,9 +145,9 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
         bar.fill = light ? g.theme() : engine::Color::rgb255(96, 150, 220);
         bar.name = "completionFill";
     }
-    auto& figure = card.add<engine::Text>(std::to_string(percent) + "%", trackLeft + trackW + 8, rowY,
-                                          engine::TextStyle{engine::Font::SystemBold, 12});
-    figure.anchorX = 0;
+    auto& figure = card.add<engine::Text>(std::to_string(percent) + "%", kCardWidth / 2 - 9, rowY,
+                                          engine::TextStyle{engine::Font::SystemBold, 11});
+    figure.anchorX = 1;
     figure.color = look.ink;
 }
 
