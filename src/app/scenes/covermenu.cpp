@@ -1,5 +1,6 @@
 #include "scenes/covermenu.h"
 
+#include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
@@ -22,6 +23,8 @@ void Covermenu::create(engine::Group& view) {
                                                                          .height = bottom - top,
                                                                          .background = look.page});
     addTopBar(app_, g.input_appTitle, 160, view);
+    // Opened from the home screen, the way back is on screen too, not only on the back key.
+    if (g.previousPage) backBtn(app_, [this] { app_.gotoScene(*app_.g.previousPage); }, view);
 
     std::string current = app_.keys.read("select0");
     const auto& types = g.input_titleText;
