@@ -250,6 +250,18 @@ TEST(ExaminationQuestions, ABanksFolderGivenAtLaunchReplacesTheShippedBanks) {
     EXPECT_EQ(empty.platform.linesContaining("gsat.json is missing"), 1u);
 }
 
+TEST(PaperSplit, OptionFillDownLeavesIdQuestionAndKeyAlone) {
+    json::array records = {{{"N", "a"}, {"Q", "1"}, {"R", "B"}, {"A", "x"}, {"O", "o"}, {"S", "s"}},
+                           {{"N", ""}, {"RR", "self-assessed"}}};
+    fillDownOptions(records);
+    EXPECT_EQ(text(records[1], "A"), "x");
+    EXPECT_EQ(text(records[1], "O"), "o");
+    EXPECT_EQ(text(records[1], "S"), "s");
+    EXPECT_EQ(text(records[1], "N"), "");
+    EXPECT_EQ(text(records[1], "Q"), "<missing>");
+    EXPECT_EQ(text(records[1], "R"), "<missing>");
+}
+
 TEST(PaperSplit, AYearThatComesBackJoinsItsEarlierPaper) {
     json::array records = {{{"ZZ", 110}, {"N", "a"}}, {{"ZZ", 109}, {"N", "b"}}, {{"ZZ", 110}, {"N", "c"}},
                            {{"N", "no year"}}};
@@ -268,6 +280,20 @@ TEST(PaperSplit, KeepFirstYearsCountsRunsOfEqualYears) {
         json::array records = {{{"ZZ", 110}}, {{"ZZ", 110}}, {{"ZZ", 109}}, {{"ZZ", 110}}, {{"ZZ", 110}}};
         keepFirstYears(records, c.years);
         EXPECT_EQ(records.size(), c.kept) << c.years;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedBanks, EveryCategoryOfEveryExamTypeYieldsPapers) {
+    for (const auto& row : app::categoryTable()) {
+        Harness h({}, VORNIC_SHIPPED_RESOURCES);
+        app::PaperTable papers = h.choose(row.B, row.C);
+        EXPECT_FALSE(papers.empty()) << row.B << " " << row.C;
+        for (const auto& p : papers) EXPECT_FALSE(p.records.empty()) << p.code;
+        EXPECT_TRUE(h.platform.lines.empty()) << h.platform.lines.front();
     }
 }
 

@@ -61,6 +61,10 @@ std::optional<std::string> QtPlatform::readResource(const std::string& path) con
     return readWhole(resourcePath(path));
 }
 
+std::optional<std::string> QtPlatform::readFile(const std::string& absolutePath) const {
+    return readWhole(q(absolutePath));
+}
+
 bool QtPlatform::resourceExists(const std::string& path) const { return QFileInfo(resourcePath(path)).isFile(); }
 
 std::optional<std::string> QtPlatform::readDocument(const std::string& name) const {

@@ -38,6 +38,7 @@ public:
 
     std::optional<std::string> readResource(const std::string& path) const override;
     bool resourceExists(const std::string& path) const override;
+    std::optional<std::string> readFile(const std::string& absolutePath) const override;
     std::optional<std::string> readDocument(const std::string& name) const override;
     bool writeDocument(const std::string& name, const std::string& data) override;
     bool documentExists(const std::string& name) const override;

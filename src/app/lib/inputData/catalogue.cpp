@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "category_table.json.h"
+#include "question_update.h"
 
 namespace app {
 
@@ -36,7 +37,7 @@ std::vector<CategoryRow> categoriesOf(const std::vector<CategoryRow>& table, con
     return out;
 }
 
-void startCatalogue(App& app) { (void)app; }
+void startCatalogue(App& app) { checkQuestionUpdate(app); }
 
 void mainInfo(App& app) {
     Globals& g = app.g;

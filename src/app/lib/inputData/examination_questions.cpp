@@ -21,7 +21,9 @@ std::optional<long long> yearOf(const json::value& v) {
     return o ? recordYear(*o) : std::nullopt;
 }
 
-constexpr std::string_view kOptionLetters = "ABCDEFGHIJKLMNOPQRS";
+// The word-list letters A to S, without N, Q and R: those are the record's id, question and
+// key, and a record taking them from the one before would become another question.
+constexpr std::string_view kOptionLetters = "ABCDEFGHIJKLMOPS";
 
 }  // namespace
 
@@ -32,7 +34,10 @@ std::optional<long long> recordYear(const json::object& record) {
 }
 
 json::array categoryRecords(QuestionBanks& banks, const CategorySource& source) {
-    json::array out;
+    // One arena per call: copying hundreds of records is mostly allocation, and the arena
+    // frees them all at once. Values moved into a container of other storage are copied
+    // there, so nothing the caller keeps depends on how they were made.
+    json::array out(json::make_shared_resource<json::monotonic_resource>());
     switch (source.kind) {
     case CategorySource::Kind::ByType: {
         const json::array& all = banks.bank(source.file).records;
@@ -41,7 +46,11 @@ json::array categoryRecords(QuestionBanks& banks, const CategorySource& source) 
         }
         break;
     }
-    case CategorySource::Kind::WholeBank: out = banks.bank(source.file).records; break;
+    case CategorySource::Kind::WholeBank: {
+        const json::array& all = banks.bank(source.file).records;
+        out.insert(out.end(), all.begin(), all.end());
+        break;
+    }
     case CategorySource::Kind::Yearly:
         for (const auto& name : source.yearlyFiles()) {
             const json::array& year = banks.bank(name).records;
@@ -110,7 +119,7 @@ Papers splitIntoPapers(json::array records, const std::string& categoryCode, con
             auto [it, isNew] = paperOfYear.try_emplace(*year, out.table.size());
             if (isNew) {
                 std::string y = std::to_string(*year);
-                out.table.push_back({categoryCode + "_" + y, {}});
+                out.table.push_back({categoryCode + "_" + y, json::array(records.storage())});
                 out.entries.push_back({y + " 年考古題", y + "年 ", categoryCode + "_" + y, category, examType});
             }
             current = it->second;
@@ -137,8 +146,7 @@ PaperTable examinationQuestions(App& app) {
     if (g.select11 >= 1 && static_cast<size_t>(g.select11) <= g.bookList.size()) row = &g.bookList[g.select11 - 1];
     auto source = g.select0 && row ? categorySource(examType, category) : std::nullopt;
 
-    json::array records;
-    if (source) records = categoryRecords(questionBanks(app), *source);
+    json::array records = source ? categoryRecords(questionBanks(app), *source) : json::array();
     if (fillsDownPassages(category)) fillDownPassages(records);
     if (fillsDownOptions(category)) fillDownOptions(records);
     double years = yearRangeSize(app);

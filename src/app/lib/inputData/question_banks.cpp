@@ -114,34 +114,56 @@ std::optional<CategorySource> categorySource(std::string_view examType, std::str
 }
 
 std::optional<FieldKind> fieldKind(std::string_view key) {
-    if (key == "ZZ" || key == "Z") return FieldKind::Year;
-    if (key == "Type") return FieldKind::WholeNumber;
-    if (key == "SE") return FieldKind::SortPosition;
-    if (key == "N" || key == "QQ" || key == "Q" || key == "R" || key == "RR" || key == "Link" || key == "科目") {
-        return FieldKind::Text;
+    // Called for every field of every record at load, so it looks at the length first.
+    switch (key.size()) {
+    case 1:
+        if (key[0] == 'Z') return FieldKind::Year;
+        // N, Q and R are text like the option letters.
+        if (key[0] >= 'A' && key[0] <= 'Y') return FieldKind::Text;
+        return std::nullopt;
+    case 2:
+        if (key == "ZZ") return FieldKind::Year;
+        if (key == "QQ" || key == "RR") return FieldKind::Text;
+        if (key == "SE") return FieldKind::SortPosition;
+        return std::nullopt;
+    case 4:
+        if (key == "Type") return FieldKind::WholeNumber;
+        if (key == "Link") return FieldKind::Text;
+        return std::nullopt;
+    default:
+        if (key == "科目") return FieldKind::Text;
+        return std::nullopt;
     }
-    // Option letters; Z is the year.
-    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Y') return FieldKind::Text;
-    return std::nullopt;
 }
+
+namespace {
+
+bool fits(FieldKind kind, const json::value& v) {
+    switch (kind) {
+    case FieldKind::Text: return v.is_string() || v.is_number();
+    case FieldKind::Year:
+    case FieldKind::WholeNumber: return isWhole(v);
+    case FieldKind::SortPosition: return v.is_number() || v.is_string();
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<std::string> fieldTypeProblem(std::string_view key, const json::value& v) {
     auto kind = fieldKind(key);
-    if (!kind || v.is_null()) return std::nullopt;
-    const std::string name(key);
+    if (!kind || v.is_null() || fits(*kind, v)) return std::nullopt;
+    std::string out(key);
+    out += " is ";
     switch (*kind) {
-    case FieldKind::Text:
-        if (v.is_string() || v.is_number()) return std::nullopt;
-        return name + " is " + kindName(v) + ", not a text";
+    case FieldKind::Text: return out.append(kindName(v)).append(", not a text");
     case FieldKind::Year:
     case FieldKind::WholeNumber:
-        if (isWhole(v)) return std::nullopt;
-        return name + " is " + (v.is_number() ? std::string("not a whole number") : kindName(v) + std::string(", not a whole number"));
-    case FieldKind::SortPosition:
-        if (v.is_number() || v.is_string()) return std::nullopt;
-        return name + " is " + kindName(v) + ", not a number";
+        if (v.is_number()) return out.append("not a whole number");
+        return out.append(kindName(v)).append(", not a whole number");
+    case FieldKind::SortPosition: return out.append(kindName(v)).append(", not a number");
     }
-    return std::nullopt;
+    return out;
 }
 
 int normaliseRecord(json::object& record) {
@@ -152,14 +174,16 @@ int normaliseRecord(json::object& record) {
         if (!kind) continue;
         if (value.is_null()) {
             drop.emplace_back(key);
-        } else if (fieldTypeProblem(key, value)) {
+        } else if (!fits(*kind, value)) {
             drop.emplace_back(key);
             ++wrong;
-        } else if (*kind == FieldKind::Text && value.is_number()) {
-            value = numberText(value);
-        } else if ((*kind == FieldKind::Year || *kind == FieldKind::WholeNumber) && !value.is_int64()) {
-            value = value.is_uint64() ? static_cast<std::int64_t>(value.get_uint64())
-                                      : static_cast<std::int64_t>(value.get_double());
+        } else if (value.is_number()) {
+            if (*kind == FieldKind::Text) {
+                value = numberText(value);
+            } else if (*kind != FieldKind::SortPosition && !value.is_int64()) {
+                value = value.is_uint64() ? static_cast<std::int64_t>(value.get_uint64())
+                                          : static_cast<std::int64_t>(value.get_double());
+            }
         }
     }
     for (const auto& k : drop) record.erase(k);
@@ -169,44 +193,69 @@ int normaliseRecord(json::object& record) {
     return wrong;
 }
 
+DecodedBank::DecodedBank(std::unique_ptr<json::monotonic_resource> a, json::array&& r, std::vector<size_t> p,
+                         int dropped, int wrong)
+    : found(true),
+      decoded(true),
+      arena(std::move(a)),
+      records(std::move(r)),  // a move keeps the records in the arena
+      positions(std::move(p)),
+      droppedRecords(dropped),
+      wrongFields(wrong) {}
+
 DecodedBank decodeBank(const BankFile& file, const std::optional<std::string>& text) {
     DecodedBank bank;
     if (!text) return bank;
     bank.found = true;
-    auto parsed = parseJson(*text);
-    if (!parsed || !parsed->is_array()) return bank;
-    bank.decoded = true;
-    json::array& items = parsed->get_array();
-    bank.records.reserve(items.size());
+    // A bank lives as long as the app and is only copied from, so its values come from one
+    // arena the bank owns: decoding is faster and the bank is freed at once, without a walk.
+    auto arena = std::make_unique<json::monotonic_resource>(text->size() * 2);
+    json::parse_options opt;
+    opt.allow_trailing_commas = true;
+    opt.allow_invalid_utf8 = true;
+    std::error_code ec;
+    json::value parsed = json::parse(*text, ec, json::storage_ptr(arena.get()), opt);
+    if (ec || !parsed.is_array()) return bank;
+
+    // The records stay where the parser put them; only the few unusable ones are erased.
+    json::array& items = parsed.get_array();
+    std::vector<size_t> positions;
+    positions.reserve(items.size());
+    int dropped = 0, wrong = 0;
+    size_t kept = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         json::object* o = items[i].if_object();
-        if (!o) {
-            ++bank.droppedRecords;
+        bool keep = o != nullptr;
+        if (o) {
+            wrong += normaliseRecord(*o);
+            if (file.yearly()) {
+                // The yearly banks carry neither year nor id: both follow from the file and
+                // the record's place in it, so they stay the same however records are edited.
+                (*o)["ZZ"] = file.year;
+                (*o)["N"] = file.idPrefix + "_" + std::to_string(file.year) + "_" + std::to_string(i + 1);
+            } else {
+                // A record without a year belongs to no paper.
+                keep = o->contains("ZZ");
+            }
+        }
+        if (!keep) {
+            ++dropped;
             continue;
         }
-        bank.wrongFields += normaliseRecord(*o);
-        if (file.yearly()) {
-            // The yearly banks carry neither year nor id: both follow from the file and the
-            // record's place in it, so they stay the same however the records are edited.
-            (*o)["ZZ"] = file.year;
-            (*o)["N"] = file.idPrefix + "_" + std::to_string(file.year) + "_" + std::to_string(i + 1);
-        } else if (!o->contains("ZZ")) {
-            // A record without a year belongs to no paper.
-            ++bank.droppedRecords;
-            continue;
-        }
-        bank.records.push_back(std::move(items[i]));
-        bank.positions.push_back(i + 1);
+        if (kept != i) items[kept] = std::move(items[i]);
+        ++kept;
+        positions.push_back(i + 1);
     }
-    return bank;
+    items.resize(kept);
+    return DecodedBank(std::move(arena), std::move(items), std::move(positions), dropped, wrong);
 }
 
 std::optional<std::string> bankLossReport(const std::string& fileName, const DecodedBank& bank) {
     if (!bank.found) return "Question bank " + fileName + " is missing";
     if (!bank.decoded) return "Question bank " + fileName + " does not decode as a list of questions";
     if (bank.droppedRecords == 0 && bank.wrongFields == 0) return std::nullopt;
-    return "Question bank " + fileName + ": " + std::to_string(bank.droppedRecords) + " records dropped, " +
-           std::to_string(bank.wrongFields) + " fields of the wrong type ignored";
+    return "Question bank " + fileName + ": records dropped: " + std::to_string(bank.droppedRecords) +
+           ", fields of the wrong type ignored: " + std::to_string(bank.wrongFields);
 }
 
 const DecodedBank& QuestionBanks::bank(const std::string& fileName) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +62,18 @@ std::optional<std::string> fieldTypeProblem(std::string_view key, const json::va
 // A bank as the app uses it: objects only, wrong-typed fields removed, numbers in text
 // fields turned into text, Z copied into ZZ; yearly banks with their ZZ and ids made.
 struct DecodedBank {
+    DecodedBank() = default;
+    DecodedBank(std::unique_ptr<json::monotonic_resource> arena, json::array&& records, std::vector<size_t> positions,
+                int droppedRecords, int wrongFields);
+    DecodedBank(DecodedBank&&) = default;
+    DecodedBank& operator=(DecodedBank&&) = delete;
+    // The records live in the bank's own arena, so a copy could outlive them.
+    DecodedBank(const DecodedBank&) = delete;
+
     bool found = false;    // the file could be read
     bool decoded = false;  // its text is a JSON array
+    // Declared before the records so that it outlives them.
+    std::unique_ptr<json::monotonic_resource> arena;
     json::array records;
     std::vector<size_t> positions;  // 1-based place in the file of each kept record
     int droppedRecords = 0;         // not an object, or (outside yearly banks) no year

@@ -24,7 +24,8 @@ bool isQuestionUpdate(const std::string& body);
 
 // Run once at start-up: downloads "downloadedQuestions.json" when the update is due and
 // records the time in key file "lastDownloadTime" once a valid update is stored. Start-up
-// does not wait for it; the result arrives through the platform's download callbacks.
+// does not wait for it; the result arrives through the platform's download callbacks, which
+// use the App, so it must outlive the download.
 void checkQuestionUpdate(App& app);
 
 }  // namespace app

@@ -78,6 +78,8 @@ void Driver::launch() {
 }
 
 void Driver::shutdown() {
+    // A download's callbacks use the app: they are let finish first.
+    letIoFinish();
     app_.reset();
     if (stage_) {
         stage_->root().clear();
