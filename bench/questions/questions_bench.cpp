@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bench_platform.h"
+#include "fake_platform.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/inputData/examination_questions.h"
 
@@ -16,7 +16,7 @@ namespace json = boost::json;
 
 struct Rig {
     explicit Rig(const fs::path& resources) : platform(resources), stage(platform), app(stage, {}) {}
-    BenchPlatform platform;
+    testsupport::FakePlatform platform;
     engine::Stage stage;
     app::App app;
 };
@@ -51,7 +51,7 @@ void firstCall(benchmark::State& state, fs::path resources, app::NamedCategory c
 }
 
 void parseOnly(benchmark::State& state, fs::path file) {
-    BenchPlatform p(file.parent_path());
+    testsupport::FakePlatform p(file.parent_path());
     std::string text = p.readResource(file.filename().string()).value_or("");
     for (auto _ : state) benchmark::DoNotOptimize(app::parseJson(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -59,7 +59,7 @@ void parseOnly(benchmark::State& state, fs::path file) {
 
 // The same parse into one arena, as the bank cache decodes.
 void parseIntoArena(benchmark::State& state, fs::path file) {
-    BenchPlatform p(file.parent_path());
+    testsupport::FakePlatform p(file.parent_path());
     std::string text = p.readResource(file.filename().string()).value_or("");
     json::parse_options opt;
     opt.allow_trailing_commas = true;

@@ -5,6 +5,7 @@
 #include "scenes/app_scene.h"
 
 using namespace app;
+using testsupport::FakePlatform;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "main/top_bar.h"
 
 using namespace app;
+using testsupport::FakePlatform;
 
 TEST(ScreenFrame, DarkModeValueRule) {
     struct Case {

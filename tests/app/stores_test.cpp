@@ -5,6 +5,7 @@
 #include "lib/store/key_store.h"
 
 using namespace app;
+using testsupport::FakePlatform;
 
 TEST(KeyStore, MissingKeyReadsZeroAndIsCreated) {
     FakePlatform p;

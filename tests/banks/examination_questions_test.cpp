@@ -7,7 +7,7 @@
 namespace {
 
 using namespace app;
-using testing_banks::FakePlatform;
+using testsupport::FakePlatform;
 
 const std::filesystem::path kFixtures = VORNIC_BANK_FIXTURES;
 
@@ -293,7 +293,7 @@ TEST(ShippedBanks, EveryCategoryOfEveryExamTypeYieldsPapers) {
         app::PaperTable papers = h.choose(row.B, row.C);
         EXPECT_FALSE(papers.empty()) << row.B << " " << row.C;
         for (const auto& p : papers) EXPECT_FALSE(p.records.empty()) << p.code;
-        EXPECT_TRUE(h.platform.lines.empty()) << h.platform.lines.front();
+        EXPECT_TRUE(h.platform.logLines.empty()) << h.platform.logLines.front();
     }
 }
 

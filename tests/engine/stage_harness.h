@@ -8,6 +8,9 @@
 
 namespace enginetest {
 
+using testsupport::FakeMeasurer;
+using testsupport::FakePlatform;
+
 // A parameterised case's description as a test name: letters and digits, words joined by '_'.
 inline std::string caseName(const std::string& what) {
     std::string out;

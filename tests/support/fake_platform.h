@@ -3,50 +3,64 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform.h"
 
-namespace testing_banks {
+namespace testsupport {
 
-struct ZeroMeasurer : engine::TextMeasurer {
-    double width(const engine::TextStyle&, const std::string& s) const override { return static_cast<double>(s.size()); }
-    double lineHeight(const engine::TextStyle& st) const override { return st.size; }
+// Every byte is half the font size wide and a line is 1.2 sizes high, so widths are easy to
+// work out by hand: a 10-unit font gives 5 units a byte (3 bytes, 15 units, a CJK character).
+class FakeMeasurer : public engine::TextMeasurer {
+public:
+    double width(const engine::TextStyle& s, const std::string& utf8) const override {
+        return 0.5 * s.size * static_cast<double>(utf8.size());
+    }
+    double lineHeight(const engine::TextStyle& s) const override { return 1.2 * s.size; }
 };
 
+// One read of the file's known size, as the Qt platform reads a whole file.
 inline std::optional<std::string> readWholeFile(const std::filesystem::path& p) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(p, ec)) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
 }
 
-// Documents in memory, resources and other files from the disk, every log line kept.
+// Documents in memory, resources from a folder (none without one), every log line kept, and
+// no network or native controls.
 class FakePlatform : public engine::Platform {
 public:
     explicit FakePlatform(std::filesystem::path resourceDir = {}) : resourceDir_(std::move(resourceDir)) {}
 
     std::map<std::string, std::string> documents;
-    std::vector<std::string> lines;
-    double now = 1.7e12;
+    std::vector<std::string> logLines;
+    double wallMs = 1.7e12;
     std::string platformName = "Linux";
+    engine::ScreenMetrics metrics;
+    double aspect = 1;
+    bool failWrites = false;
+    bool quitCalled = false;
+    int downloads = 0;
+    FakeMeasurer measurer;
 
     size_t linesContaining(const std::string& part) const {
         size_t n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        for (const auto& l : logLines) n += l.find(part) != std::string::npos;
         return n;
     }
 
-    double nowMs() const override { return now; }
+    double nowMs() const override { return wallMs; }
     std::string name() const override { return platformName; }
-    engine::ScreenMetrics screenMetrics() const override { return {}; }
-    double aspectFactor() const override { return 1; }
-    const engine::TextMeasurer& textMeasurer() const override { return measurer_; }
-    std::optional<engine::Size> imageSize(const std::string&) const override { return std::nullopt; }
+    engine::ScreenMetrics screenMetrics() const override { return metrics; }
+    double aspectFactor() const override { return aspect; }
+    const engine::TextMeasurer& textMeasurer() const override { return measurer; }
+    std::optional<engine::Size> imageSize(const std::string&) const override { return engine::Size{10, 10}; }
     std::optional<std::string> readResource(const std::string& path) const override {
         if (resourceDir_.empty()) return std::nullopt;
         return readWholeFile(resourceDir_ / path);
@@ -61,27 +75,26 @@ public:
         return it->second;
     }
     bool writeDocument(const std::string& n, const std::string& data) override {
+        if (failWrites) return false;
         documents[n] = data;
         return true;
     }
-    bool documentExists(const std::string& n) const override { return documents.count(n) > 0; }
-    void log(const std::string& line) override { lines.push_back(line); }
+    bool documentExists(const std::string& n) const override { return documents.count(n) != 0; }
+    void log(const std::string& line) override { logLines.push_back(line); }
     void download(const std::string&, const std::string&, engine::DownloadCallbacks cb) override {
         ++downloads;
         if (cb.onComplete) cb.onComplete(false, "no network in this fake");
     }
-    int downloads = 0;
     std::unique_ptr<engine::NativeTextInput> createTextInput(const engine::Rect&, bool) override { return nullptr; }
     std::unique_ptr<engine::WebView> createWebView(const engine::Rect&) override { return nullptr; }
     void showAlert(const std::string&, const std::string&, const std::vector<std::string>&,
                    std::function<void(int)>) override {}
     void showRatingPrompt(const std::string&, const std::string&) override {}
     void openUrl(const std::string&) override {}
-    void quit() override {}
+    void quit() override { quitCalled = true; }
 
 private:
     std::filesystem::path resourceDir_;
-    ZeroMeasurer measurer_;
 };
 
-}  // namespace testing_banks
+}  // namespace testsupport
