@@ -159,7 +159,7 @@ void QtPlatform::showAlert(const std::string&, const std::string&, const std::ve
 
 void QtPlatform::showRatingPrompt(const std::string&, const std::string& androidPackage) {
     // The desktop build has no rating dialog: it opens the app's store page instead.
-    openUrl("https://play.google.com/store/apps/details?id=" + androidPackage);
+    openUrl(VORNIC_STORE_PAGE + androidPackage);
 }
 
 void QtPlatform::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(q(url))); }

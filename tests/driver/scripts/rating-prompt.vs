@@ -6,6 +6,7 @@ expect 給予評分
 expect 喜歡這個APP嗎?\n希望您可以給我們評分唷!
 tap YES
 expect-not 給予評分
+expect-rating-prompt
 expect-document openTimes 600
 relaunch
 wait 500

@@ -290,6 +290,10 @@ bool Driver::run(const std::string& cmd, const std::string& rawArg, std::string&
         if (!platform_->recorder().quitRequested) return error = "the app did not quit", false;
         return true;
     }
+    if (cmd == "expect-rating-prompt") {
+        if (platform_->recorder().ratingPrompts.empty()) return error = "no rating prompt was opened", false;
+        return true;
+    }
     if (cmd == "expect-alert") {
         const auto& a = platform_->recorder().alert;
         if (!a || (a->title + " " + a->message).find(trimmed(arg)) == std::string::npos) {
