@@ -3,3 +3,5 @@ document select0 托福
 wait 600
 expect-scene covermenu
 expect 學測
+key back
+expect 是否要結束程式?

@@ -30,7 +30,9 @@ void Level0::create(engine::Group& view) {
     addTopControls(view);
 
     if (g.bookList.empty()) {
-        // The stored exam type is unknown (or none): let the user choose again.
+        // The stored exam type is unknown (or none): the user chooses again, as on a first
+        // launch, so that the chooser's back key offers to quit instead of coming back here.
+        g.select0.reset();
         app_.gotoScene("covermenu");
         return;
     }
