@@ -22,15 +22,11 @@ public:
         : platform_(platform) {
         if (multiline) {
             auto* edit = new QPlainTextEdit(parent);
-            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
-                if (onEdited) onEdited(text());
-            });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { edited(); });
             widget_ = edit;
         } else {
             auto* edit = new QLineEdit(parent);
-            QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
-                if (onEdited) onEdited(text());
-            });
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { edited(); });
             widget_ = edit;
         }
         widget_->setAttribute(Qt::WA_InputMethodEnabled);
@@ -65,6 +61,11 @@ public:
     }
 
 private:
+    // Typing arrives from outside a frame: what it changed is settled and painted.
+    void edited() {
+        if (onEdited) onEdited(text());
+        if (platform_.afterCallback) platform_.afterCallback();
+    }
     WindowPlatform& platform_;
     QPointer<QWidget> widget_;
 };
