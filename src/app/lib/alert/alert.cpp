@@ -1,6 +1,7 @@
 #include "alert.h"
 
 #include "main/top_bar.h"
+#include "widgets/button.h"
 
 namespace app {
 
@@ -9,34 +10,24 @@ namespace {
 constexpr double kPanelW = 270;
 constexpr double kPanelH = 176;
 const engine::Color kDarkPanel = engine::Color::rgb255(29, 39, 52);
+const engine::Color kClear{0, 0, 0, 0};
 
-// A pill button that runs its action when a touch that began on it ends on it.
-engine::Group& pillButton(engine::Group& parent, const std::string& label, double x, double y, engine::Color fill,
-                          std::function<void()> onRelease) {
-    auto& g = parent.add<engine::Group>();
-    g.x = x, g.y = y;
-    g.name = "button:" + label;
-    auto& bg = g.add<engine::RoundedRect>(0, 0, 108, 36, 18);
-    bg.fill = fill;
-    auto& text = g.add<engine::Text>(label, 0, 0, engine::TextStyle{engine::Font::SystemBold, 16});
-    text.color = {1, 1, 1, 1};
-    engine::Handle<engine::RoundedRect> bgh(&bg);
-    bg.onTouch = [bgh, fill, onRelease](const engine::TouchEvent& e) {
-        engine::RoundedRect* b = bgh.get();
-        if (!b) return false;
-        bool inside = b->contentBounds().contains(e.pos);
-        switch (e.phase) {
-            case engine::TouchPhase::Began: b->fill = fill.scaled(0.8); break;
-            case engine::TouchPhase::Moved: b->fill = inside ? fill.scaled(0.8) : fill; break;
-            case engine::TouchPhase::Cancelled: b->fill = fill; break;
-            case engine::TouchPhase::Ended:
-                b->fill = fill;
-                if (inside) onRelease();
-                break;
-        }
-        return true;
-    };
-    return g;
+// A pill button that runs its action on release.
+void pillButton(engine::Group& parent, const std::string& label, double x, double y, engine::Color fill,
+                std::function<void()> onRelease) {
+    engine::Color white{1, 1, 1, 1};
+    auto& b = parent.add<engine::Button>(engine::Button::Options{.x = x,
+                                                                 .y = y,
+                                                                 .width = 108,
+                                                                 .height = 36,
+                                                                 .label = label,
+                                                                 .labelStyle = {engine::Font::SystemBold, 16},
+                                                                 .shape = engine::Button::Shape::RoundedRect,
+                                                                 .cornerRadius = 18,
+                                                                 .normal = {fill, kClear, white, ""},
+                                                                 .pressed = {fill.scaled(0.8), kClear, white, ""}});
+    b.name = "button:" + label;
+    b.onRelease = [onRelease](const engine::TouchEvent&) { onRelease(); };
 }
 
 }  // namespace

@@ -1,32 +1,25 @@
 #include "btn.h"
 
 #include "lib/alert/alert.h"
+#include "widgets/button.h"
 
 namespace app {
 
-engine::RectShape& backBtn(App& app, std::function<void()> onRelease, engine::Group& group) {
+engine::Button& backBtn(App& app, std::function<void()> onRelease, engine::Group& group) {
     const Globals& g = app.g;
-    double cy = g.topBgY0 + g.topBgY / 2;
-    auto& button = group.add<engine::RectShape>(20, cy, 45, g.topBgY - 1);
+    engine::Color clear{0, 0, 0, 0};
+    auto& button = group.add<engine::Button>(engine::Button::Options{
+        .x = 20,
+        .y = g.topBgY0 + g.topBgY / 2,
+        .width = 45,
+        .height = g.topBgY - 1,
+        .shape = engine::Button::Shape::Rect,
+        // Almost invisible at rest; a wash of the text grey while pressed.
+        .normal = {g.theme(0.01), clear, clear, ""},
+        .pressed = {engine::Color::grey(1 - g.mainBgColor, 0.2), clear, clear, ""}});
     button.name = "backBtn";
-    engine::Color rest = g.theme(0.01);
-    engine::Color pressed = engine::Color::grey(1 - g.mainBgColor, 0.2);
-    button.fill = rest;
-    engine::Handle<engine::RectShape> self(&button);
-    button.onTouch = [self, rest, pressed, onRelease](const engine::TouchEvent& e) {
-        engine::RectShape* b = self.get();
-        if (!b) return false;
-        bool inside = b->contentBounds().contains(e.pos);
-        switch (e.phase) {
-            case engine::TouchPhase::Began: b->fill = pressed; break;
-            case engine::TouchPhase::Moved: b->fill = inside ? pressed : rest; break;
-            case engine::TouchPhase::Cancelled: b->fill = rest; break;
-            case engine::TouchPhase::Ended:
-                b->fill = rest;
-                if (inside && onRelease) onRelease();
-                break;
-        }
-        return true;
+    button.onRelease = [onRelease](const engine::TouchEvent&) {
+        if (onRelease) onRelease();
     };
     // The arrow takes no touches, so a tap on it reaches the button beneath.
     auto& arrow = group.add<engine::Image>("image/btnBack.png", 20, g.topBgY0 + g.topBgY * 5 / 12, g.topBgY * 2,

@@ -3,11 +3,12 @@
 #include <functional>
 
 #include "app_context.h"
+#include "widgets/button.h"
 
 namespace app {
 
 // The back arrow at the left end of the top bar; its release runs the action.
-engine::RectShape& backBtn(App& app, std::function<void()> onRelease, engine::Group& group);
+engine::Button& backBtn(App& app, std::function<void()> onRelease, engine::Group& group);
 
 // What the device back key does, in this order: offer to quit where there is no page to go
 // back to; close the quiz's overlay; close the notebook editor; ask before leaving a quiz;
