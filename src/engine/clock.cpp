@@ -103,7 +103,6 @@ void Clock::tick(double wallMs) {
         // Frame times are sums of thirtieths of a second, rounded: a timer due within half a
         // millisecond fires on this frame rather than a frame late.
         if (due == timers_.end() || due->second.due > now_ + 0.5) break;
-        Id id = due->first;
         auto fn = due->second.fn;
         Timer& t = due->second;
         bool last = t.remaining == 1;
@@ -116,7 +115,6 @@ void Clock::tick(double wallMs) {
             if (t.due <= now_ && t.delay <= 0) t.due = now_ + 1e-3;
         }
         (*fn)();
-        (void)id;
     }
 
     // Then animations, each once; those added while running start next frame.

@@ -202,6 +202,7 @@ public:
     double contentHeight() const { return size_.h; }
     const std::vector<std::string>& lines() const { return lines_; }
     double lineHeight() const { return lineHeight_; }
+    const std::vector<double>& lineWidths() const { return lineWidths_; }
 
     Color color{0, 0, 0, 1};
     Align align = Align::Left;  // of lines within the block
@@ -219,9 +220,6 @@ private:
     std::vector<double> lineWidths_;
     double lineHeight_ = 0;
     Size size_;
-
-public:
-    const std::vector<double>& lineWidths() const { return lineWidths_; }
 };
 
 }  // namespace engine

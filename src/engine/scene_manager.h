@@ -28,7 +28,6 @@ public:
     explicit SceneManager(Group& sceneLayer) : layer_(sceneLayer) {}
 
     void registerScene(const std::string& name, Factory factory);
-    bool has(const std::string& name) const { return factories_.count(name) != 0; }
     // Queued: applied between a frame's events and its painting, never in the middle of a
     // handler, so a button may leave its own screen from its release handler.
     void gotoScene(const std::string& name);

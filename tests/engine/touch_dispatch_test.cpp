@@ -143,4 +143,17 @@ TEST(TouchDispatch, CancelAllSendsCancelledOnceAndNothingAfter) {
     EXPECT_EQ(log, (Log{"r began", "r cancelled"}));
 }
 
+TEST(TouchDispatch, FocusHandsTheRestOfATouchToAnotherObject) {
+    enginetest::StageHarness h;
+    Log log;
+    probe(h.stage.sceneLayer(), "a", 0, 0, true, log);
+    auto& b = probe(h.stage.sceneLayer(), "b", 200, 200, true, log);
+    h.down({50, 50});
+    h.stage.touches().setFocus(1, &b);
+    EXPECT_EQ(h.stage.touches().focus(1), &b);
+    h.move({55, 50});
+    h.up({55, 50});
+    EXPECT_EQ(log, (Log{"a began", "b moved", "b ended"}));
+}
+
 }  // namespace
