@@ -79,6 +79,10 @@ struct Globals {
     // from them.
     std::shared_ptr<QuestionBanks> questionBanks;
 
+    // The star row and the heart that lib/saveProgress and lib/savePastExam drew last.
+    engine::Handle<engine::Group> starRow;
+    engine::Handle<engine::Group> heartButton;
+
     // The quiz's open overlay and the open notebook editor; empty when none.
     engine::Handle<engine::Group> formGroup;
     engine::Handle<engine::Group> notebookGroup;
