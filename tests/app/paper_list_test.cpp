@@ -70,8 +70,8 @@ TEST(PaperList, RowFiguresAndTheCompletionFile) {
     EXPECT_EQ(list.all.stars, 6);
     EXPECT_EQ(list.all.maxStars, 15);
     EXPECT_EQ(json::serialize(completionTable(list)),
-              R"({"starCountC_110":4E0,"allStarCountC_110":9E0,"starCountC_109":2E0,"allStarCountC_109":6E0,)"
-              R"("starCount":6E0,"allStarCount":1.5E1})");
+              R"({"starCountC_110":4,"allStarCountC_110":9,"starCountC_109":2,"allStarCountC_109":6,)"
+              R"("starCount":6,"allStarCount":15})");
 }
 
 // Stored files the app never writes in that form: each case says what the list shows.

@@ -15,9 +15,9 @@ namespace {
 
 constexpr double kIconSize = 15;
 // Centres of the figure slots, from the right edge leftwards.
-constexpr double kStarSlotX = 292, kStarSlotW = 56;
-constexpr double kHeartSlotX = 245, kHeartSlotW = 38;
-constexpr double kNoteSlotX = 207, kNoteSlotW = 38;
+constexpr double kStarSlotX = 288, kStarSlotW = 60;
+constexpr double kHeartSlotX = 241, kHeartSlotW = 38;
+constexpr double kNoteSlotX = 203, kNoteSlotW = 38;
 constexpr double kLabelWidth = 220, kLabelWidthBeside2Figures = 185;
 
 enum AreaKind { kStarArea = 0, kHeartArea = 1, kNoteArea = 2 };

@@ -1,6 +1,7 @@
 #include "scenes/level1/paper_list.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "lib/inputData/question_record.h"
 #include "lib/savePastExam/save_past_exam.h"
@@ -86,11 +87,11 @@ PaperList listPapers(PaperTable table, const std::vector<PaperEntry>& entries, c
 json::object completionTable(const PaperList& list) {
     json::object out;
     for (const auto& p : list.papers) {
-        out["starCount" + p.entry.P] = p.figures.stars;
-        out["allStarCount" + p.entry.P] = p.figures.maxStars;
+        out["starCount" + p.entry.P] = static_cast<std::int64_t>(p.figures.stars);
+        out["allStarCount" + p.entry.P] = static_cast<std::int64_t>(p.figures.maxStars);
     }
-    out["starCount"] = list.all.stars;
-    out["allStarCount"] = list.all.maxStars;
+    out["starCount"] = static_cast<std::int64_t>(list.all.stars);
+    out["allStarCount"] = static_cast<std::int64_t>(list.all.maxStars);
     return out;
 }
 

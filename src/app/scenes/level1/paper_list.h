@@ -29,6 +29,7 @@ inline constexpr std::string_view kHiddenMarker = "（此題已隱藏）";
 QuestionMarks readMarks(const std::optional<json::value>& saveProgress, const std::optional<json::value>& pastExam,
                         const std::optional<json::value>& notebook);
 
+// Counts of whole stars and questions; doubles because the results screen divides them.
 struct RowFigures {
     int hearts = 0;
     int notes = 0;
