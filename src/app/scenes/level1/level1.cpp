@@ -24,16 +24,9 @@ void Level1::create(engine::Group& view) {
     const std::string examType = g.select0.value_or("");
     selectionKey_ = selectionKey(examType, g.select1);
 
-    yearRangeSize(app_);
-    PaperTable papers = examinationQuestions(app_);
-    marks_ = readMarks(app_.tables.load(tables::kSaveProgress), app_.tables.load(tables::kPastExam),
-                       app_.tables.load(tables::kNotebook));
-    list_ = listPapers(std::move(papers), g.ccc, marks_);
-    // The home screen's completion figure follows every showing of the list.
-    const CategoryRow* row = g.select11 >= 1 && static_cast<size_t>(g.select11) <= g.bookList.size()
-                                 ? &g.bookList[static_cast<size_t>(g.select11 - 1)]
-                                 : nullptr;
-    if (row) app_.tables.save(tables::completionFile(row->P), json::value(completionTable(list_)));
+    PaperListData data = enterPaperList(app_);
+    list_ = std::move(data.list);
+    marks_ = std::move(data.marks);
     remembered_ = rememberedRow(app_.tables.load(tables::kSelect2), selectionKey_);
     g.select2Row = remembered_;
 
@@ -136,12 +129,7 @@ const RowFigures& Level1::figuresOf(int row) const {
     return row == 0 ? list_.all : list_.papers[static_cast<size_t>(row - 1)].figures;
 }
 
-json::array Level1::rowRecords(int row) const {
-    if (row > 0) return list_.papers[static_cast<size_t>(row - 1)].records;
-    json::array all;
-    for (const auto& p : list_.papers) all.insert(all.end(), p.records.begin(), p.records.end());
-    return all;
-}
+json::array Level1::rowRecords(int row) const { return rowPool(list_, row); }
 
 std::string Level1::rowTitle(int row) const {
     return row == 0 ? "隨機試題" : list_.papers[static_cast<size_t>(row - 1)].entry.Title;

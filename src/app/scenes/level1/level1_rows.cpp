@@ -36,7 +36,9 @@ void addCountFigure(engine::Group& cell, const std::string& image, engine::Color
     auto& icon = cell.add<engine::Image>(image, slotX - 8, y, kIconSize, kIconSize);
     icon.tint = tint;
     icon.name = name + "Icon";
-    auto& text = cell.add<engine::Text>("x" + std::to_string(count), slotX + 1, y, engine::TextStyle{engine::Font::System, 11});
+    std::string figure = "x";
+    figure += std::to_string(count);
+    auto& text = cell.add<engine::Text>(figure, slotX + 1, y, engine::TextStyle{engine::Font::System, 11});
     text.anchorX = 0;
     text.color = look.ink;
     text.name = name;

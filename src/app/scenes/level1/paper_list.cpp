@@ -7,6 +7,7 @@
 #include "lib/savePastExam/save_past_exam.h"
 #include "lib/saveProgress/save_progress.h"
 #include "lib/store/json_store.h"
+#include "store_names.h"
 
 namespace app {
 
@@ -92,6 +93,32 @@ json::object completionTable(const PaperList& list) {
     }
     out["starCount"] = static_cast<std::int64_t>(list.all.stars);
     out["allStarCount"] = static_cast<std::int64_t>(list.all.maxStars);
+    return out;
+}
+
+json::array rowPool(const PaperList& list, int row) {
+    if (row > 0) return list.papers[static_cast<size_t>(row - 1)].records;
+    json::array all;
+    size_t n = 0;
+    for (const auto& p : list.papers) n += p.records.size();
+    all.reserve(n);
+    for (const auto& p : list.papers) all.insert(all.end(), p.records.begin(), p.records.end());
+    return all;
+}
+
+PaperListData enterPaperList(App& app) {
+    const Globals& g = app.g;
+    yearRangeSize(app);
+    PaperTable papers = examinationQuestions(app);
+    PaperListData out;
+    out.marks = readMarks(app.tables.load(tables::kSaveProgress), app.tables.load(tables::kPastExam),
+                          app.tables.load(tables::kNotebook));
+    out.list = listPapers(std::move(papers), g.ccc, out.marks);
+    // The home screen's completion figure follows every showing of the list.
+    if (g.select11 >= 1 && static_cast<size_t>(g.select11) <= g.bookList.size()) {
+        const CategoryRow& row = g.bookList[static_cast<size_t>(g.select11 - 1)];
+        app.tables.save(tables::completionFile(row.P), json::value(completionTable(out.list)));
+    }
     return out;
 }
 

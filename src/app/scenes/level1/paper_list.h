@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app_context.h"
 #include "globals.h"
 #include "lib/inputData/examination_questions.h"
 
@@ -51,6 +52,19 @@ struct PaperList {
 // The papers a category lists: those of `entries` with two records or more (counted before
 // the exclusions), each with the records that can be in a set and its row figures.
 PaperList listPapers(PaperTable table, const std::vector<PaperEntry>& entries, const QuestionMarks& marks);
+
+// The records of a row as a new pool: one paper's, or for row 0 (the random set) those of
+// every listed paper in list order.
+json::array rowPool(const PaperList& list, int row);
+
+// What the paper list computes when it is shown: the category's papers from the banks, the
+// marks from their files, the listed papers with their figures; and the category's
+// completion file written.
+struct PaperListData {
+    PaperList list;
+    QuestionMarks marks;
+};
+PaperListData enterPaperList(App& app);
 
 // "科目:" and the subject before the passage: two line breaks before a passage, one alone.
 void putSubjectBeforePassage(json::object& record);

@@ -15,7 +15,11 @@ namespace {
 
 constexpr int kHiddenSortPosition = 50;
 
-std::string passageOf(const json::object& r) { return textField(r, field::kPassage).value_or(""); }
+std::string_view passageOf(const json::object& r) {
+    auto it = r.find(field::kPassage);
+    const json::string* s = it == r.end() ? nullptr : it->value().if_string();
+    return s ? std::string_view(*s) : std::string_view();
+}
 
 }  // namespace
 
@@ -32,15 +36,15 @@ bool keptByMode(const json::object& record, SetMode mode, int starLevel, const Q
 
 std::vector<std::pair<size_t, size_t>> passageGroups(const json::array& records) {
     std::vector<std::pair<size_t, size_t>> groups;
-    std::string previous;
+    std::string_view previous;
     for (size_t i = 0; i < records.size(); ++i) {
-        std::string passage = passageOf(records[i].get_object());
+        std::string_view passage = passageOf(records[i].get_object());
         if (i == 0 || passage.empty() || passage != previous) {
             groups.push_back({i, i + 1});
         } else {
             groups.back().second = i + 1;
         }
-        previous = std::move(passage);
+        previous = passage;
     }
     return groups;
 }
