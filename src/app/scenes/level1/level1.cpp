@@ -4,7 +4,6 @@
 
 #include "lib/alert/alert.h"
 #include "lib/btn/btn.h"
-#include "lib/inputData/question_record.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "store_names.h"
@@ -136,6 +135,7 @@ std::string Level1::rowTitle(int row) const {
 }
 
 void Level1::rememberRow(int row) {
+    app_.g.select2Row = row;
     app_.tables.save(tables::kSelect2,
                      json::value(withRememberedRow(app_.tables.load(tables::kSelect2), selectionKey_, row)));
 }
