@@ -44,7 +44,7 @@ CategoryRecords gather(QuestionBanks& banks, const NamedCategory& cat) {
         size_t fileIndex = static_cast<size_t>(file - bankFiles().data());
         const DecodedBank& bank = banks.bank(fileName);
         for (size_t i = 0; i < bank.records.size(); ++i) {
-            if (byType && numberField(bank.records[i].get_object(), "Type") != cat.source.type) continue;
+            if (byType && numberField(bank.records[i].get_object(), field::kType) != cat.source.type) continue;
             out.records.push_back(bank.records[i]);
             out.origins.push_back({fileIndex, bank.positions[i]});
         }
@@ -101,7 +101,7 @@ void checkStored(size_t fileIndex, const std::optional<std::string>& text, Findi
         for (auto& p : fieldProblems(*o)) out.add(fileIndex, i + 1, p + ", ignored");
         json::object shown = *o;
         normaliseRecord(shown);
-        if (!file.yearly() && !shown.contains("ZZ")) out.add(fileIndex, i + 1, "no year (ZZ or Z), dropped");
+        if (!file.yearly() && !shown.contains(field::kYear)) out.add(fileIndex, i + 1, "no year (ZZ or Z), dropped");
     }
 }
 
@@ -149,7 +149,7 @@ void checkTypes(QuestionBanks& banks, size_t fileIndex, Findings& out) {
     if (!byType) return;
     const DecodedBank& bank = banks.bank(file.name);
     for (size_t i = 0; i < bank.records.size(); ++i) {
-        auto t = numberField(bank.records[i].get_object(), "Type");
+        auto t = numberField(bank.records[i].get_object(), field::kType);
         if (!t) {
             out.add(fileIndex, bank.positions[i], "no Type, so in no category");
         } else if (!types.count(*t)) {

@@ -17,7 +17,7 @@ std::optional<long long> yearOf(const json::value& v) {
 }  // namespace
 
 std::optional<long long> recordYear(const json::object& record) {
-    auto n = numberField(record, "ZZ");
+    auto n = numberField(record, field::kYear);
     if (!n || !std::isfinite(*n)) return std::nullopt;
     return static_cast<long long>(*n);
 }
@@ -31,7 +31,7 @@ json::array categoryRecords(QuestionBanks& banks, const CategorySource& source) 
     case CategorySource::Kind::ByType: {
         const json::array& all = banks.bank(source.file).records;
         for (const auto& r : all) {
-            if (numberField(r.get_object(), "Type") == source.type) out.push_back(r);
+            if (numberField(r.get_object(), field::kType) == source.type) out.push_back(r);
         }
         break;
     }
