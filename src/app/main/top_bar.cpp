@@ -1,6 +1,28 @@
 #include "top_bar.h"
 
+#include <cmath>
+
 namespace app {
+
+namespace {
+double linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+}  // namespace
+
+double contrastWithWhite(engine::Color c) {
+    double l = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    return 1.05 / (l + 0.05);
+}
+
+double darkeningForWhite(engine::Color fill, double minContrast) {
+    if (contrastWithWhite(fill) >= minContrast) return 0;
+    // Darker is always more contrast: halve the interval, then round up to a hundredth.
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 30; ++i) {
+        double mid = (lo + hi) / 2;
+        (contrastWithWhite(fill.scaled(1 - mid)) >= minContrast ? hi : lo) = mid;
+    }
+    return std::min(1.0, std::ceil(hi * 100 - 1e-9) / 100);
+}
 
 engine::Color pageColour(const Globals& g) {
     return g.isLightMode() ? engine::Color::grey(g.mainBgColor) : kDarkPage;
