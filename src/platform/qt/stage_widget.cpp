@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "qt_platform.h"
+#include "qt_text_measurer.h"
 
 namespace vornicqt {
 
@@ -117,6 +118,26 @@ void StageWidget::restoreShape() {
     QSize want = keepShape(now, shaped_.isValid() ? shaped_ : now, room);
     shaped_ = want;
     if (want != now) resize(want);
+}
+
+void StageWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (warmed_) return;
+    warmed_ = true;
+    QTimer::singleShot(0, this, [this] { warmUp(); });
+}
+
+void StageWidget::warmUp() {
+    // The first screen opens a while after launch; loading the faces it draws with (the
+    // CJK faces are large) in that idle time keeps them out of its first frame.
+    QImage scratch(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    for (auto font : {engine::Font::System, engine::Font::SystemBold}) {
+        engine::TextStyle style{font, 16};
+        p.setFont(fontFor(style, style.size * QtTextMeasurer::kReferenceScale));
+        p.drawText(QPointF(0, 0), QStringLiteral("學測更換類科完成度0%"));
+        platform_.textMeasurer().width(style, "學測");
+    }
 }
 
 void StageWidget::sendTouch(engine::TouchPhase phase, QPointF pos) {

@@ -45,6 +45,7 @@ protected:
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     engine::Point toContent(QPointF p) const;
@@ -52,6 +53,7 @@ private:
     void schedule();
     void sendTouch(engine::TouchPhase phase, QPointF pos);
     void restoreShape();
+    void warmUp();
 
     engine::Stage& stage_;
     QtPlatform& platform_;
@@ -60,6 +62,7 @@ private:
     bool pressed_ = false;
     QSize shaped_;  // the last size that had the stage's shape
     bool reshaping_ = false;
+    bool warmed_ = false;
 };
 
 }  // namespace vornicqt
