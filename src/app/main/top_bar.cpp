@@ -1,5 +1,6 @@
 #include "top_bar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -47,10 +48,22 @@ engine::RectShape& addTopBar(App& app, const std::string& title, double x, engin
     bar.fill = g.isLightMode() ? g.theme() : kDarkTopBar;
     bar.name = "topBar";
 
-    auto& label = group.add<engine::Text>(title, x, g.topBgY0 + g.topBgY / 2, engine::TextStyle{engine::Font::System, 16});
+    double cy = g.topBgY0 + g.topBgY / 2;
+    engine::TextStyle style{engine::Font::System, 16};
+    // The title stays white; on the lighter theme colours a soft ink shadow just below it
+    // keeps its letters apart from the bar.
+    double shade = darkeningForWhite(bar.fill, 4.5);
+    engine::Text* shadow = nullptr;
+    if (shade > 0) {
+        shadow = &group.add<engine::Text>(title, x, cy + 1, style);
+        shadow->color = engine::Color{0.04, 0.07, 0.13, std::min(0.5, shade * 1.2)};
+        shadow->name = "titleShadow";
+    }
+    auto& label = group.add<engine::Text>(title, x, cy, style);
     label.color = {1, 1, 1, 1};
     label.name = "title";
     fitTextWidth(label, 200, 0.3, 20);
+    if (shadow) shadow->setFontSize(label.style().size);
     return bar;
 }
 
