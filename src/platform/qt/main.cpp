@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
         h = w * 3 / 2;
     }
     window.resize(w, h);
+    // Half a content unit per pixel is as small as the screens stay readable.
+    window.setMinimumSize(160, 240);
     window.show();
     figure.mark("shown");
     // The clock starts with the app: timers set at start-up count from this moment, not from
