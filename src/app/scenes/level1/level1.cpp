@@ -68,12 +68,16 @@ void Level1::addTopControls(engine::Group& view) {
     Globals& g = app_.g;
     addTopBar(app_, g.select1, 160, view);
     // The bar fits its title to 200 units; this list allows 220 in finer steps.
-    for (auto it = view.children().rbegin(); it != view.children().rend(); ++it) {
-        if ((*it)->name != "title") continue;
-        auto* title = static_cast<engine::Text*>(it->get());
+    engine::Text* title = nullptr;
+    engine::Text* shadow = nullptr;
+    for (const auto& child : view.children()) {
+        if (child->name == "title") title = static_cast<engine::Text*>(child.get());
+        if (child->name == "titleShadow") shadow = static_cast<engine::Text*>(child.get());
+    }
+    if (title) {
         title->setFontSize(16);
         fitTextWidth(*title, kTitleWidth, 0.5, 12);
-        break;
+        if (shadow) shadow->setFontSize(title->style().size);
     }
     backBtn(app_, [this] { app_.gotoScene(app_.g.previousPage.value_or("level0")); }, view);
 
