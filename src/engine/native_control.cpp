@@ -55,7 +55,13 @@ void walk(const DisplayObject& o, const Rect& area, double parentAlpha, std::vec
     for (NativeControl* c : live) {
         if (c != &o) continue;
         Rect r = c->contentBounds();
-        placed.push_back({c, r, alpha > kMinAlpha && intersect(r, area).has_value()});
+        bool shown = alpha > kMinAlpha && intersect(r, area).has_value();
+        // Which of two overlapping native controls the system puts on top is its own
+        // affair: the one drawn later wins and the other is hidden.
+        for (auto& p : placed) {
+            if (shown && p.shown && intersect(p.rect, r)) p.shown = false;
+        }
+        placed.push_back({c, r, shown});
         return;
     }
     const auto& g = static_cast<const Group&>(o);
