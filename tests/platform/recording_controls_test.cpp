@@ -53,10 +53,11 @@ TEST(RecordingTextInput, ATapFocusesTheShownInputUnderTheFinger) {
 
     EXPECT_TRUE(rec.tapControl({50, 20}));
     EXPECT_TRUE(rec.tapControl({50, 120}));
-    EXPECT_FALSE(rec.tapControl({50, 300}));
+    EXPECT_FALSE(rec.tapControl({50, 300})) << "the canvas gets the finger, and the focus";
+    EXPECT_TRUE(rec.tapControl({50, 120}));
     b->setVisible(false);
     EXPECT_FALSE(rec.tapControl({50, 120})) << "a hidden input takes no finger";
-    EXPECT_EQ(events, (std::vector<std::string>{"a began", "a ended", "b began", "b ended"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a began", "a ended", "b began", "b ended", "b began", "b ended"}));
 }
 
 }  // namespace

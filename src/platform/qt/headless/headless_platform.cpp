@@ -79,7 +79,13 @@ bool Recorder::tapControl(engine::Point p) {
     }
     bool onWeb = false;
     for (auto& w : webViews) onWeb = onWeb || (w->alive && w->visible && w->rect.contains(p));
-    if (!hit) return onWeb;
+    if (!hit) {
+        // The canvas, or a web page, takes the keyboard focus from a text input.
+        for (auto& in : inputs) {
+            if (in->focused && in->owner) in->owner->setFocus(false);
+        }
+        return onWeb;
+    }
     for (auto& in : inputs) {
         if (in != hit && in->focused && in->owner) in->owner->setFocus(false);
     }

@@ -45,8 +45,9 @@ struct Recorder {
     bool quitRequested = false;
     std::vector<std::string> logLines;
 
-    // What a finger on a native control does: a text input gets the focus (others lose it).
-    // Returns false when no shown control lies at the point.
+    // What a finger does to native controls: one on a text input gives it the focus, one
+    // anywhere else takes the focus away (the canvas takes it). Returns true when a shown
+    // control lies at the point: then the stage never sees the finger.
     bool tapControl(engine::Point p);
     // Ends the load of the top-most shown web view, well or with an error.
     bool finishLoad(bool ok, const std::string& error);
