@@ -73,7 +73,10 @@ public:
     }
     void setText(const std::string& t) override {
         settingText_ = true;
-        if (auto* e = qobject_cast<QPlainTextEdit*>(widget_)) e->setPlainText(q(t));
+        if (auto* e = qobject_cast<QPlainTextEdit*>(widget_)) {
+            e->setPlainText(q(t));
+            e->moveCursor(QTextCursor::End);  // typing goes on from the end of a note
+        }
         if (auto* e = qobject_cast<QLineEdit*>(widget_)) e->setText(q(t));
         settingText_ = false;
     }

@@ -1,0 +1,91 @@
+// The window's native text box: a real Qt widget over the canvas that follows its node,
+// hides under what the engine draws over it, reports editing, and goes with the node.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "native_control.h"
+#include "stage.h"
+#include "stage_widget.h"
+#include "window_platform.h"
+
+namespace {
+
+struct WindowFixture : testing::Test {
+    vornicqt::WindowPlatform platform{vornicqt::QtPlatformConfig{"/tmp/vornic-native-widgets", "/tmp", "Linux", {}, 1000}};
+    engine::Stage stage{platform};
+    vornicqt::StageWidget window{stage, platform};
+    engine::TextBox* box = nullptr;
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        engine::Text::setMeasurer(&platform.textMeasurer());
+        platform.attach(&window);
+        platform.afterCallback = [this] { stage.settle(); };
+        window.resize(320, 480);  // one pixel a unit
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "focus events need an active window";
+        box = &stage.sceneLayer().add<engine::TextBox>(stage.nativeControls(), engine::Rect{20, 60, 200, 100}, true);
+        box->onEditingBegan = [this] { events.push_back("began"); };
+        box->onEditingEnded = [this] { events.push_back("ended"); };
+        box->onTextChanged = [this](const std::string& t) { events.push_back("changed " + t); };
+        stage.settle();
+    }
+    void TearDown() override {
+        stage.root().clear();
+        engine::flushDeferredDeletes();
+        QApplication::processEvents();
+        engine::Text::setMeasurer(nullptr);
+    }
+    QPlainTextEdit* edit() const { return window.findChild<QPlainTextEdit*>(); }
+};
+
+TEST_F(WindowFixture, TheWidgetFollowsItsNodeAndHidesUnderAnOverlay) {
+    ASSERT_NE(edit(), nullptr);
+    EXPECT_TRUE(edit()->isVisible());
+    EXPECT_EQ(edit()->geometry(), QRect(20, 60, 200, 100));
+    box->parent()->x = 30;
+    stage.settle();
+    EXPECT_EQ(edit()->geometry().x(), 50);
+
+    auto& dim = stage.overlayLayer().add<engine::RectShape>(0, 0, 320, 480);
+    dim.fill = engine::Color::grey(0, 0.4);
+    stage.settle();
+    EXPECT_FALSE(edit()->isVisible());
+    dim.removeSelf();
+    stage.settle();
+    EXPECT_TRUE(edit()->isVisible());
+}
+
+TEST_F(WindowFixture, EditingIsReportedAndSettingTheTextIsNot) {
+    box->setText("old");
+    box->setFocus(true);
+    QApplication::processEvents();
+    QTest::keyClicks(edit(), "ab");
+    EXPECT_EQ(box->text(), "oldab");
+    box->setFocus(false);
+    QApplication::processEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "changed olda", "changed oldab", "ended"}));
+}
+
+TEST_F(WindowFixture, RemovingTheNodeRemovesTheWidget) {
+    ASSERT_NE(edit(), nullptr);
+    box->removeSelf();
+    stage.settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(edit(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
