@@ -235,12 +235,15 @@ void ScrollView::stepMomentum(double dt) {
 
 bool ScrollView::handleTouch(const TouchEvent& ev) {
     if (!finite(ev.pos)) {
-        // A position no finger can have: an ending still lets go, as a cancel where it began.
-        if (ev.phase != TouchPhase::Ended && ev.phase != TouchPhase::Cancelled) return ev.phase != TouchPhase::Began;
+        // A position no finger can have. An ending still lets go, as a cancel where it began.
+        if (ev.phase == TouchPhase::Began) return false;
+        if (ev.phase == TouchPhase::Moved) return true;
         TouchEvent cancel = ev;
         cancel.phase = TouchPhase::Cancelled;
         cancel.pos = ev.start;
-        return finite(cancel.pos) ? handleTouch(cancel) : (mode_ == Mode::Dragging ? (endDrag({}), true) : true);
+        if (finite(cancel.pos)) return handleTouch(cancel);
+        if (mode_ == Mode::Dragging) endDrag({});
+        return true;
     }
     if (onTouchPhase) {
         auto observe = onTouchPhase;  // the observer may replace itself

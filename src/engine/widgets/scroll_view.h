@@ -49,8 +49,9 @@ public:
     void scrollToX(double x, double timeMs = 0) { scrollTo({x, contentPosition().y}, timeMs); }
 
     // The scrolled extent. Unless set, it is the bottom (right) edge of the content's bounds.
-    // The bounds are measured again when children are added or removed, and after
-    // contentChanged(); a non-finite extent is ignored.
+    // The bounds are measured again when the content group gains or loses a child, and
+    // after contentChanged() (call it when anything inside changed size or moved); a
+    // non-finite extent is ignored.
     void setScrollHeight(std::optional<double> h);
     void setScrollWidth(std::optional<double> w);
     double scrollHeight() const;
