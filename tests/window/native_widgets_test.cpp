@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string>
@@ -80,6 +81,52 @@ TEST_F(WindowFixture, RemovingTheNodeRemovesTheWidget) {
     stage.settle();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(edit(), nullptr);
+}
+
+// The window runs frames only while something moves; otherwise it sleeps until the next timer.
+// Every frame reads the clock once, so the reads count the frames.
+TEST(IdleWindow, SleepsWhileNothingMovesAndRunsFramesWhileSomethingDoes) {
+    vornicqt::WindowPlatform platform{vornicqt::QtPlatformConfig{"/tmp/vornic-idle-window", "/tmp", "Linux", {}, 1000}};
+    int reads = 0;
+    QElapsedTimer wall;
+    wall.start();
+    platform.setClock([&] {
+        ++reads;
+        return 1.7e12 + static_cast<double>(wall.elapsed());
+    });
+    engine::Stage stage(platform);
+    stage.tick(platform.nowMs());  // as a launch does: the clock knows the wall time from here
+    vornicqt::StageWidget window(stage, platform);
+    window.resize(320, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+
+    reads = 0;
+    QTest::qWait(600);
+    EXPECT_LE(reads, 2) << "an idle window reads the clock for no frame";
+
+    bool fired = false;
+    stage.clock().timer(300, [&] { fired = true; });
+    window.wake();
+    reads = 0;
+    QTest::qWait(600);
+    EXPECT_TRUE(fired);
+    EXPECT_LE(reads, 8) << "a timer wakes the window once, not every frame";
+
+    auto& r = stage.sceneLayer().add<engine::RectShape>(0, 0, 10, 10);
+    engine::TransitionSpec fade;
+    fade.alpha = 0;
+    fade.timeMs = 400;
+    stage.clock().transition(r, fade);
+    window.wake();
+    reads = 0;
+    QTest::qWait(300);
+    EXPECT_GE(reads, 4) << "a transition runs a frame about every 33 ms";
+    QTest::qWait(400);
+    reads = 0;
+    QTest::qWait(600);
+    EXPECT_LE(reads, 2) << "asleep again once it ended";
 }
 
 }  // namespace
