@@ -122,10 +122,10 @@ TextBox::TextBox(NativeControls& controls, const Rect& frame, bool multiline)
         }
     };
     input_->onEditingEnded = [self] {
-        if (TextBox* t = self.get(); t && t->onEditingEnded) {
-            auto cb = t->onEditingEnded;
-            cb();
-        }
+        TextBox* t = self.get();
+        if (!t) return;
+        t->focusWanted_ = false;
+        if (auto cb = t->onEditingEnded) cb();
     };
     input_->onTextChanged = [self](const std::string& text) {
         TextBox* t = self.get();
@@ -143,7 +143,8 @@ void TextBox::setText(const std::string& utf8) {
 }
 
 void TextBox::setFocus(bool focused) {
-    if (input_) input_->setFocus(focused);
+    focusWanted_ = focused;
+    if (input_ && (shownOnScreen() || !focused)) input_->setFocus(focused);
 }
 
 void TextBox::setFontSize(double size) {
@@ -154,6 +155,7 @@ void TextBox::apply(const Rect& r, bool shown) {
     if (!input_) return;
     input_->setRect(r);
     input_->setVisible(shown);
+    if (shown && focusWanted_) input_->setFocus(true);
 }
 
 WebPage::WebPage(NativeControls& controls, const Rect& frame)

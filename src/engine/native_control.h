@@ -73,6 +73,8 @@ public:
 
     std::string text() const;
     void setText(const std::string& utf8);
+    // Focus asked for while the box is not on screen (a panel still fading in) is given
+    // when it appears: a hidden native control cannot hold the keyboard.
     void setFocus(bool focused);
     void setFontSize(double size);
     NativeTextInput* native() { return input_.get(); }
@@ -87,6 +89,7 @@ protected:
 private:
     std::unique_ptr<NativeTextInput> input_;
     std::string text_;
+    bool focusWanted_ = false;
 };
 
 // A web page. The history answers come from the native view.

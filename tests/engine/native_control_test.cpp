@@ -29,10 +29,11 @@ public:
     void setVisible(bool v) override { seen->visible = v; }
     std::string text() const override { return text_; }
     void setText(const std::string& t) override { text_ = t; }
-    void setFocus(bool) override {}
+    void setFocus(bool f) override { focused = f; }
     void setFontSize(double) override {}
     std::shared_ptr<Seen> seen;
     std::string text_;
+    bool focused = false;
 };
 
 class FakeWeb : public engine::WebView {
@@ -217,6 +218,24 @@ TEST_F(NativeFixture, AWebPageReportsItsLoads) {
                                                 "failed https://dictionary.example/word offline"}));
     EXPECT_TRUE(platform.seen.at(1)->visible);
     EXPECT_FALSE(native().visible) << "the page drawn over the text box hides it";
+}
+
+TEST_F(NativeFixture, FocusAskedForWhileFadingInIsGivenWhenTheBoxAppears) {
+    auto& editor = stage.overlayLayer().add<engine::Group>();
+    editor.alpha = 0;
+    auto& note = editor.add<engine::TextBox>(stage.nativeControls(), Rect{20, 200, 200, 100}, true);
+    note.setFocus(true);
+    stage.settle();
+    FakeInput* in = platform.inputs.at(1);
+    EXPECT_FALSE(platform.seen.at(1)->visible);
+    EXPECT_FALSE(in->focused) << "not on screen yet";
+    engine::TransitionSpec fadeIn;
+    fadeIn.alpha = 1;
+    fadeIn.timeMs = 10;
+    stage.clock().transition(editor, fadeIn);
+    frames(50);
+    EXPECT_TRUE(platform.seen.at(1)->visible);
+    EXPECT_TRUE(in->focused);
 }
 
 TEST(NativeControls, WithoutNativeControlsATextBoxKeepsItsText) {
