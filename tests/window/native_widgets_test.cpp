@@ -2,6 +2,8 @@
 // hides under what the engine draws over it, reports editing, and goes with the node.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -129,9 +131,38 @@ TEST(IdleWindow, SleepsWhileNothingMovesAndRunsFramesWhileSomethingDoes) {
     EXPECT_LE(reads, 2) << "asleep again once it ended";
 }
 
+// The web page on a real browser engine: a page that loads, one that does not, and the
+// history between them. Pages are data addresses and files of this machine.
+TEST_F(WindowFixture, AWebPageReportsLoadsAndItsHistory) {
+    auto& page = stage.overlayLayer().add<engine::WebPage>(stage.nativeControls(), engine::Rect{0, 200, 320, 280});
+    stage.settle();
+    std::vector<std::string> loads;
+    bool done = false;
+    page.onLoadFinished = [&](const std::string&) { loads.push_back("finished"), done = true; };
+    page.onLoadFailed = [&](const std::string&, const std::string&) { loads.push_back("failed"), done = true; };
+    auto await = [&] {
+        done = false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    };
+    EXPECT_FALSE(page.canGoBack());
+    page.load("data:text/html,<p>one</p>");
+    await();
+    page.load("file:///nonexistent/vornic-no-such-page.html");
+    await();
+    EXPECT_TRUE(page.canGoBack());
+    page.back();
+    await();
+    EXPECT_TRUE(page.canGoForward());
+    EXPECT_EQ(loads, (std::vector<std::string>{"finished", "failed", "finished"}));
+    EXPECT_TRUE(page.native() != nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The browser engine's sandbox cannot start for root; the window does the same.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
