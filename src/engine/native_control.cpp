@@ -97,7 +97,7 @@ void NativeControl::sync(const Rect& r, bool shown) {
 void NativeControls::sync() {
     if (live_.empty()) return;
     std::vector<Placed> placed;
-    walk(root_, {0, 0, 320, 480}, 1.0, placed, live_);
+    walk(root_, area_, 1.0, placed, live_);
     for (NativeControl* c : live_) {
         auto it = std::find_if(placed.begin(), placed.end(), [c](const Placed& p) { return p.control == c; });
         // A control not met is not in the tree (removed, or not yet added): hidden where it was.

@@ -53,7 +53,8 @@ private:
 // The stage's native controls: where they are made, and the sync after each frame.
 class NativeControls {
 public:
-    NativeControls(Platform& platform, const Group& root) : platform_(platform), root_(root) {}
+    NativeControls(Platform& platform, const Group& root, const Rect& stageArea)
+        : platform_(platform), root_(root), area_(stageArea) {}
     Platform& platform() { return platform_; }
     void sync();
     size_t size() const { return live_.size(); }
@@ -62,6 +63,7 @@ private:
     friend class NativeControl;
     Platform& platform_;
     const Group& root_;
+    Rect area_;
     std::vector<NativeControl*> live_;
 };
 

@@ -60,7 +60,7 @@ private:
     // Declared first so that it outlives the display tree: objects may cancel timers as they go.
     Clock clock_;
     // Before the tree, which holds the controls it keeps a list of.
-    NativeControls nativeControls_{platform_, root_};
+    NativeControls nativeControls_{platform_, root_, {0, 0, kWidth, kHeight}};
     Group root_;
     Group* sceneLayer_;
     Group* overlayLayer_;
