@@ -25,30 +25,49 @@ struct DownloadCallbacks {
     std::function<void(bool ok, const std::string& error)> onComplete;
 };
 
-// A native text input kept above the canvas at a rectangle in content units.
+// Native controls are drawn by the system above the whole canvas: nothing the engine paints
+// can cover them, so the engine hides one while something of its own lies over it (see
+// NativeControl). Rectangles are in content units. Events arrive from outside a frame.
+
+// A text field (one line) or text box (several lines).
 class NativeTextInput {
 public:
     virtual ~NativeTextInput() = default;
     virtual void setRect(const Rect& r) = 0;
+    virtual void setVisible(bool shown) = 0;
     virtual std::string text() const = 0;
+    // Replaces the text without a text-changed event, as the systems do.
     virtual void setText(const std::string& utf8) = 0;
+    // Focus begins editing (the keyboard comes up on a phone); losing it ends editing.
     virtual void setFocus(bool focused) = 0;
     virtual void setFontSize(double size) = 0;
-    std::function<void(const std::string&)> onEdited;
+
+    std::function<void()> onEditingBegan;
+    // Editing ended: focus left the control, or a text field's text was submitted.
+    std::function<void()> onEditingEnded;
+    // The user changed the text.
+    std::function<void(const std::string&)> onTextChanged;
 };
 
-// A native web view kept above the canvas at a rectangle in content units.
+// A web view.
 class WebView {
 public:
     virtual ~WebView() = default;
     virtual void setRect(const Rect& r) = 0;
+    virtual void setVisible(bool shown) = 0;
     virtual void load(const std::string& url) = 0;
     virtual void back() = 0;
     virtual void forward() = 0;
     virtual void reload() = 0;
     virtual std::string url() const = 0;
-    // Every navigation request (the address about to load).
+    virtual bool canGoBack() const = 0;
+    virtual bool canGoForward() const = 0;
+
+    // Every navigation request (the address about to load); canGoBack() and canGoForward()
+    // already answer for it.
     std::function<void(const std::string& url)> onRequest;
+    std::function<void(const std::string& url)> onLoadFinished;
+    std::function<void(const std::string& url, const std::string& error)> onLoadFailed;
 };
 
 enum class Key { Back, Other };
