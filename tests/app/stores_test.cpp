@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
 #include "fake_platform.h"
+#include "lib/inputData/catalogue.h"
+#include "lib/inputData/question_update.h"
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
+#include "main/startup.h"
+#include "scenes/level0/completion.h"
 
 using namespace app;
 using testsupport::FakePlatform;
@@ -39,13 +50,254 @@ TEST(KeyStore, TextIsKeptWithoutTrimmingAndNonNumbersReadAsNoNumber) {
     EXPECT_DOUBLE_EQ(*keys.readNumber("n"), 0.95);
 }
 
-TEST(KeyStore, FailedWriteKeepsTheOldValue) {
+TEST(KeyStore, FailedWriteKeepsTheFileAndThisRunReadsFromMemory) {
     FakePlatform p;
     KeyStore keys(p);
-    keys.write("k", "1");
+    EXPECT_TRUE(keys.write("k", "1"));
     p.failWrites = true;
-    keys.write("k", "2");
-    EXPECT_EQ(keys.read("k"), "1");
+    EXPECT_FALSE(keys.write("k", "2"));
+    EXPECT_EQ(p.documents.at("k"), "1");
+    EXPECT_EQ(keys.read("k"), "2");
+    // Once the disk takes writes again the file catches up.
+    p.failWrites = false;
+    EXPECT_TRUE(keys.write("k", "3"));
+    EXPECT_EQ(p.documents.at("k"), "3");
+    EXPECT_EQ(keys.read("k"), "3");
+}
+
+TEST(KeyStore, ReadsTheFormsOfAPlainConversionButNoInfinityOrNaN) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"5", 5},          {" 0.95\n", 0.95}, {"+3", 3},        {"-2.5", -2.5},  {"1e3", 1000},
+        {".5", 0.5},       {"5.", 5},          {"0x1A", 26},     {"0x1p3", 8},    {"-0x10", -16},
+        {"1.2345678901234e+14", 123456789012340.0},
+        {"nan", {}},       {"NaN", {}},        {"inf", {}},      {"-inf", {}},    {"infinity", {}},
+        {"1e400", {}},     {"-1e400", {}},     {"", {}},         {"  ", {}},      {"abc", {}},
+        {"0.95x", {}},     {"+-5", {}},        {"--1", {}},      {"0x", {}},      {"0x-5", {}},
+        {"1,5", {}},       {"-96,346676767954", {}},
+    };
+    for (const auto& c : cases) {
+        auto got = parseNumber(c.text);
+        EXPECT_EQ(got, c.value) << '"' << c.text << '"';
+    }
+}
+
+namespace {
+
+// Switches LC_NUMERIC to a locale whose decimal separator is a comma, generating one for the
+// test when the machine has none installed; restores "C" when it goes.
+class CommaLocale {
+public:
+    CommaLocale() {
+        if (tryUse("de_DE.UTF-8") || tryUse("de_DE.utf8") || tryUse("fr_FR.UTF-8")) return;
+        auto dir = std::filesystem::temp_directory_path() / "vornic-test-locales";
+        std::filesystem::create_directories(dir);
+        std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) return;
+        ::setenv("LOCPATH", dir.c_str(), 1);
+        tryUse("de_DE.UTF-8");
+    }
+    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    bool active() const { return active_; }
+
+private:
+    bool tryUse(const char* name) {
+        if (!std::setlocale(LC_NUMERIC, name)) return false;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.2f", 0.95);
+        active_ = std::string(buf) == "0,95";
+        return active_;
+    }
+    bool active_ = false;
+};
+
+}  // namespace
+
+TEST(KeyStore, NumbersReadAndWriteTheSameUnderACommaLocale) {
+    CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma could be installed or generated";
+    // The locale really is a comma one: the C library's own conversions now use it.
+    EXPECT_EQ(std::strtod("0.95", nullptr), 0);
+    FakePlatform p;
+    KeyStore keys(p);
+    keys.write("page07_mode11", 0.95);
+    keys.write("level0YYYYY", -96.346676767954);
+    EXPECT_EQ(p.documents.at("page07_mode11"), "0.95");
+    EXPECT_EQ(p.documents.at("level0YYYYY"), "-96.346676767954");
+    EXPECT_EQ(keys.readNumber("page07_mode11"), 0.95);
+    EXPECT_EQ(keys.readNumber("level0YYYYY"), -96.346676767954);
+    EXPECT_EQ(parseNumber("0,95"), std::nullopt);
+}
+
+TEST(KeyStore, AKeyFileLongerThanAnyValueIsBrokenAndReadsZero) {
+    FakePlatform p;
+    p.documents["select0"] = std::string(kMaxKeyFileBytes + 1, 'x');
+    p.documents["select1"] = std::string(kMaxKeyFileBytes, 'y');
+    KeyStore keys(p);
+    EXPECT_EQ(keys.read("select0"), "0");
+    EXPECT_EQ(p.documents.at("select0"), "0");
+    EXPECT_EQ(keys.read("select1").size(), kMaxKeyFileBytes);
+}
+
+TEST(JsonStore, ATableFileOverItsCapLoadsAsNothing) {
+    FakePlatform p;
+    p.documents["rgbs.json"] = "[" + std::string(kMaxTableFileBytes, ' ') + "1,0,0]";
+    JsonStore tables(p);
+    EXPECT_FALSE(tables.load("rgbs.json").has_value());
+}
+
+TEST(StoredNumbers, FiguresFromStoredNumbersAreFiniteOrMissing) {
+    json::object o;
+    o["n"] = std::numeric_limits<double>::infinity();
+    o["m"] = -std::numeric_limits<double>::infinity();
+    o["x"] = 2.5;
+    EXPECT_EQ(numberField(o, "n"), std::nullopt);
+    EXPECT_EQ(numberField(o, "m"), std::nullopt);
+    EXPECT_EQ(numberField(o, "x"), 2.5);
+    // A number beyond a double decodes as an infinity and so counts as missing too.
+    auto big = parseJson(R"({"n": 1e400})");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(numberField(big->as_object(), "n"), std::nullopt);
+    // Position keys out of the range of a position are no positions.
+    EXPECT_TRUE(listEntries(*parseJson(R"({"1e30": 1, "nan": 2, "inf": 3, "-1": 4})")).empty());
+}
+
+TEST(StoredNumbers, CompletionPercentStaysInItsRange) {
+    struct Case {
+        const char* file;
+        int percent;
+    };
+    const Case cases[] = {
+        {R"({"starCount": 50, "allStarCount": 100})", 50},
+        {R"({"starCount": 1, "allStarCount": 3})", 33},
+        {R"({"starCount": 29, "allStarCount": 100})", 29},
+        {R"({"starCount": 1e307, "allStarCount": 1e308})", 10},
+        {R"({"starCount": 1e400, "allStarCount": 1e400})", 0},
+        {R"({"starCount": 1e400, "allStarCount": 10})", 0},
+        {R"({"starCount": 1e300, "allStarCount": 1e300})", 100},
+        {R"({"starCount": 1e308, "allStarCount": 1})", 100},
+        {R"({"starCount": 5, "allStarCount": 1e-320})", 100},
+        {R"({"starCount": -5, "allStarCount": 10})", 0},
+        {R"({"starCount": 5, "allStarCount": -10})", 0},
+        {R"({"starCount": "5", "allStarCount": 10})", 0},
+        {R"({"allStarCount": 10})", 0},
+        {"[]", 0},
+    };
+    for (const auto& c : cases) {
+        auto v = parseJson(c.file);
+        EXPECT_EQ(completionPercent(v), c.percent) << c.file;
+    }
+    EXPECT_EQ(completionPercent(std::nullopt), 0);
+}
+
+TEST(StoredNumbers, OpenTimesAddsOneAsStoredAndStartsAgainWhenOutOfRange) {
+    struct Case {
+        const char* stored;
+        double next;
+        bool prompts;
+    };
+    const Case cases[] = {
+        {"99", 100, true},       {"299", 300, true},    {"2499", 2500, true},  {"0", 1, false},
+        {"99.5", 100.5, false},  {"98.9", 99.9, false}, {"1e300", 1, false},   {"inf", 1, false},
+        {"nan", 1, false},       {"-5", 1, false},      {"garbage", 1, false}, {"9007199254740992", 9007199254740993.0, false},
+    };
+    for (const auto& c : cases) {
+        double next = nextOpenTimes(parseNumber(c.stored));
+        EXPECT_EQ(next, c.next) << c.stored;
+        EXPECT_EQ(ratingPromptDue(next), c.prompts) << c.stored;
+        EXPECT_TRUE(std::isfinite(next));
+    }
+    EXPECT_EQ(storedCount(1e300), std::nullopt);
+    EXPECT_EQ(storedCount(std::nullopt), std::nullopt);
+    EXPECT_EQ(storedCount(669), 669);
+}
+
+namespace {
+
+struct StartedApp {
+    FakePlatform platform;
+    engine::Stage stage{platform};
+    std::shared_ptr<App> app;
+    void start() { app = startApp(stage, LaunchOptions{}); }
+};
+
+}  // namespace
+
+TEST(UnwritableDocuments, TheUserIsToldOnceAndTheRunGoesOnFromMemory) {
+    StartedApp s;
+    s.platform.failWrites = true;
+    s.start();
+    ASSERT_EQ(s.platform.alerts.size(), 1u);
+    EXPECT_EQ(s.platform.alerts[0].title, "無法儲存資料");
+    EXPECT_EQ(s.platform.alerts[0].buttons, std::vector<std::string>{"確定"});
+    // The chooser's choice holds for the rest of the run, so the home screen can follow it.
+    App& a = *s.app;
+    EXPECT_FALSE(a.keys.write("select0", "統測"));
+    EXPECT_EQ(a.keys.read("select0"), "統測");
+    EXPECT_EQ(firstSceneName(a), "level0");
+    a.tables.save("select1.json", json::value(json::object{{"統測", "對話題"}}));
+    ASSERT_TRUE(a.tables.load("select1.json"));
+    EXPECT_EQ(a.tables.load("select1.json")->as_object().at("統測").as_string(), "對話題");
+    EXPECT_EQ(s.platform.alerts.size(), 1u);
+    EXPECT_TRUE(s.platform.documents.empty());
+}
+
+TEST(UnwritableDocuments, AWritableFolderShowsNoAlert) {
+    StartedApp s;
+    s.start();
+    EXPECT_TRUE(s.platform.alerts.empty());
+}
+
+TEST(StartUp, TheStoredExamTypeIsCheckedBeforeAnyScreen) {
+    std::string noise;
+    for (int i = 0; i < 65536; ++i) noise.push_back(static_cast<char>((i * 7919) % 251 + 1));
+    struct Case {
+        std::optional<std::string> stored;
+        const char* scene;
+    };
+    const Case cases[] = {{std::nullopt, "covermenu"}, {"0", "covermenu"}, {"托福", "covermenu"},
+                          {noise.substr(0, kMaxKeyFileBytes), "covermenu"}, {noise, "covermenu"},
+                          {"學測", "level0"}, {"導遊領隊", "level0"}};
+    for (const auto& c : cases) {
+        StartedApp s;
+        if (c.stored) s.platform.documents["select0"] = *c.stored;
+        s.start();
+        EXPECT_EQ(firstSceneName(*s.app), c.scene) << c.stored.value_or("<missing>").substr(0, 20);
+        if (std::string(c.scene) == "covermenu") {
+            EXPECT_FALSE(s.app->g.select0.has_value());
+        }
+    }
+}
+
+TEST(StartUp, LeftoversOfInterruptedWritesAndDownloadsAreRemoved) {
+    StartedApp s;
+    s.platform.documents[kDownloadingQuestionsFile] = "{\"e1\":";
+    s.platform.documents[kDownloadedQuestionsFile] = "{}";
+    s.start();
+    EXPECT_EQ(s.platform.interruptedWriteSweeps, 1);
+    EXPECT_FALSE(s.platform.documents.count(kDownloadingQuestionsFile));
+    EXPECT_EQ(s.platform.documents.at(kDownloadedQuestionsFile), "{}");
+}
+
+TEST(StartUp, AUsageTotalOutOfRangeStartsAgain) {
+    for (const char* stored : {"1e400", "inf", "1.7e308", "-5"}) {
+        StartedApp s;
+        s.platform.documents["sumUsedTime"] = stored;
+        s.start();
+        // Frame by frame past the first usage write, 10 s after launch.
+        double wall = s.platform.wallMs;
+        for (int i = 0; i < 320; ++i) {
+            wall += engine::Clock::kFrameMs;
+            s.platform.wallMs = wall;
+            s.stage.clock().tick(wall);
+        }
+        auto written = parseNumber(s.platform.documents.at("sumUsedTime"));
+        ASSERT_TRUE(written) << stored;
+        EXPECT_LE(*written, 20000) << stored;
+    }
 }
 
 TEST(JsonStore, LoadsNothingForMissingBrokenOrNull) {
