@@ -12,6 +12,7 @@
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
 #include "qt_platform.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -43,34 +44,6 @@ protected:
     RecordingPlatform platform;
 };
 
-// A small filesystem of its own, mounted for the test (root only, and only where mounting is
-// allowed).
-class SmallDisk {
-public:
-    explicit SmallDisk(const char* options) {
-        if (::geteuid() != 0) {
-            why_ = "mounting needs root";
-            return;
-        }
-        if (::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, options) != 0) {
-            why_ = std::string("mount refused: ") + std::strerror(errno);
-            return;
-        }
-        mounted_ = true;
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    const std::string& why() const { return why_; }
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-    std::string why_;
-};
-
 }  // namespace
 
 TEST_F(Documents, WriteFailingPartWayKeepsTheOldContentWhole) {
@@ -92,20 +65,14 @@ TEST_F(Documents, WriteFailingPartWayKeepsTheOldContentWhole) {
 }
 
 TEST(FullDisk, AWriteThatDoesNotFitFailsAndKeepsTheOldFile) {
-    SmallDisk disk("size=64k");
+    testsupport::SmallDisk disk("size=64k");
     if (!disk.mounted()) GTEST_SKIP() << "no small filesystem for this test: " << disk.why();
     vornicqt::QtPlatform platform({disk.path(), disk.path(), "Linux", {}, 1000});
     app::KeyStore keys(platform);
     app::JsonStore tables(platform);
     ASSERT_TRUE(keys.write("openTimes", 669));
     ASSERT_TRUE(keys.write("level0YYYYY", -96.5));
-    // Fill the disk to the last block.
-    {
-        std::ofstream filler(QDir(disk.path()).filePath("filler").toStdString(), std::ios::binary);
-        std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
-    }
+    disk.fill();
     EXPECT_FALSE(keys.write("openTimes", std::string(8192, '7')));
     EXPECT_FALSE(tables.save("downloadedQuestions.json", app::json::value(app::json::object{{"e1", std::string(9000, 'q')}})));
     // Nothing was renamed into place: the old values are whole and no temporary file is left.
@@ -116,7 +83,7 @@ TEST(FullDisk, AWriteThatDoesNotFitFailsAndKeepsTheOldFile) {
 }
 
 TEST(FullDisk, AReadOnlyFolderTakesNoWrite) {
-    SmallDisk disk("size=64k,mode=0755");
+    testsupport::SmallDisk disk("size=64k,mode=0755");
     if (!disk.mounted()) GTEST_SKIP() << "no small filesystem for this test: " << disk.why();
     writeFile(QDir(disk.path()).filePath("select0"), "學測");
     ASSERT_EQ(::mount("tmpfs", disk.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);

@@ -15,13 +15,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Same scheme (so https never drops to http), same host, same port.
-bool sameOrigin(const QUrl& a, const QUrl& b) {
-    auto defaultPort = [](const QUrl& u) { return u.scheme() == "https" ? 443 : 80; };
-    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           a.port(defaultPort(a)) == b.port(defaultPort(b));
-}
-
 // "application/json; charset=utf-8" -> "application/json".
 std::string mediaType(const QVariant& header) {
     return header.toString().section(';', 0, 0).trimmed().toLower().toStdString();
@@ -38,6 +31,12 @@ struct Transfer {
 };
 
 }  // namespace
+
+bool redirectStaysAtOrigin(const QUrl& from, const QUrl& to) {
+    auto defaultPort = [](const QUrl& u) { return u.scheme() == "https" ? 443 : 80; };
+    return to.isValid() && from.scheme() == to.scheme() && from.host().compare(to.host(), Qt::CaseInsensitive) == 0 &&
+           from.port(defaultPort(from)) == to.port(defaultPort(to));
+}
 
 void QtPlatform::download(const std::string& url, const std::string& documentName,
                           const engine::DownloadOptions& options, engine::DownloadCallbacks cb) {
@@ -105,7 +104,7 @@ void QtPlatform::download(const std::string& url, const std::string& documentNam
 
     if (cb.onBegan) cb.onBegan();
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin, stop](const QUrl& to) {
-        if (sameOrigin(origin, origin.resolved(to))) {
+        if (redirectStaysAtOrigin(origin, origin.resolved(to))) {
             emit reply->redirectAllowed();
         } else {
             stop("redirect to " + origin.resolved(to).toString(QUrl::RemoveUserInfo).toStdString() + " refused");
