@@ -161,6 +161,13 @@ TEST_F(Documents, AWriteReplacesALinkWithARegularFile) {
     EXPECT_EQ(f.readAll(), QByteArray("keep me"));
 }
 
+TEST_F(Documents, AWriteReplacesAFifoWithARegularFile) {
+    ASSERT_EQ(::mkfifo(doc("select0").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(platform.writeDocument("select0", "學測"));
+    EXPECT_TRUE(QFileInfo(doc("select0")).isFile());
+    EXPECT_EQ(platform.readDocument("select0"), "學測");
+}
+
 TEST_F(Documents, AFolderInAFilesPlaceTakesNoWrite) {
     QDir(docs()).mkdir("select0");
     EXPECT_FALSE(platform.writeDocument("select0", "學測"));

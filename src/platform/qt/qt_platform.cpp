@@ -147,7 +147,7 @@ bool QtPlatform::writeDocument(const std::string& name, const std::string& data)
         // Writing through a link would change a file outside the folder; the link goes and a
         // regular file takes its place.
         if (!QFile::remove(path)) return false;
-    } else if (info.exists() && !info.isFile()) {
+    } else if (info.isDir()) {
         return false;  // a folder in the file's place
     }
     // QSaveFile writes a temporary file and renames it over the old one on commit, so the old
