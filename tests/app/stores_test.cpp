@@ -13,6 +13,7 @@
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
 #include "main/startup.h"
+#include "main/theme_colour.h"
 #include "scenes/level0/completion.h"
 
 using namespace app;
@@ -356,4 +357,28 @@ TEST(JsonStore, ListsWithGapsReadAsPositionPairs) {
     std::map<int, json::value> want{{1, 1}, {3, 3}};
     EXPECT_EQ(fromArray, want);
     EXPECT_EQ(fromObject, want);
+    // One entry is found the same way without copying the list.
+    for (const char* text : {"[1, null, 3]", R"({"1": 1, "3": 3, "x": 9})", R"({"1": 5, "1.0": 1, "3": 3})"}) {
+        auto v = *parseJson(text);
+        for (int i = 0; i <= 4; ++i) {
+            auto all = listEntries(v);
+            const json::value* one = listEntry(v, i);
+            if (all.count(i)) {
+                ASSERT_NE(one, nullptr) << text << " " << i;
+                EXPECT_EQ(*one, all.at(i)) << text << " " << i;
+            } else {
+                EXPECT_EQ(one, nullptr) << text << " " << i;
+            }
+        }
+    }
+}
+
+TEST(JsonStore, AThemeColourFileFarLongerThanThreeNumbersIsBroken) {
+    FakePlatform p;
+    p.documents["rgbs.json"] = "[0.1, 0.2, 0.3" + std::string(5000, ' ') + "]";
+    JsonStore tables(p);
+    EXPECT_TRUE(tables.load("rgbs.json").has_value());
+    EXPECT_FALSE(loadThemeColour(tables).has_value());
+    p.documents["rgbs.json"] = "[0.1, 0.2, 0.3]";
+    EXPECT_EQ(loadThemeColour(tables), (Rgb{0.1, 0.2, 0.3}));
 }

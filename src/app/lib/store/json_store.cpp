@@ -24,8 +24,8 @@ std::optional<json::value> parseJson(const std::string& text) {
     return v;
 }
 
-std::optional<json::value> JsonStore::load(const std::string& name) const {
-    auto text = unsaved_->read(platform_, name, kMaxTableFileBytes);
+std::optional<json::value> JsonStore::load(const std::string& name, std::size_t maxBytes) const {
+    auto text = unsaved_->read(platform_, name, maxBytes);
     if (!text) return std::nullopt;
     auto v = parseJson(*text);
     if (!v || v->is_null()) return std::nullopt;
@@ -51,6 +51,25 @@ std::map<int, json::value> listEntries(const json::value& v) {
         }
     }
     return out;
+}
+
+const json::value* listEntry(const json::value& v, int position) {
+    if (position < 1) return nullptr;
+    if (const auto* a = v.if_array()) {
+        auto i = static_cast<size_t>(position - 1);
+        return i < a->size() && !(*a)[i].is_null() ? &(*a)[i] : nullptr;
+    }
+    if (const auto* o = v.if_object()) {
+        // Keys are matched as numbers, as listEntries reads them ("1", "1.0", " 1"); the last
+        // match wins there too.
+        const json::value* found = nullptr;
+        for (const auto& [k, val] : *o) {
+            auto n = parseNumber(std::string(k));
+            if (n && *n == position && !val.is_null()) found = &val;
+        }
+        return found;
+    }
+    return nullptr;
 }
 
 std::optional<double> asNumber(const json::value& v) {

@@ -26,8 +26,9 @@ public:
         : platform_(platform), unsaved_(std::move(unsaved)) {}
     explicit JsonStore(engine::Platform& platform) : JsonStore(platform, std::make_shared<UnsavedDocuments>()) {}
 
-    // Nothing when the file is missing, broken, does not decode, or holds null.
-    std::optional<json::value> load(const std::string& name) const;
+    // Nothing when the file is missing, broken, does not decode, or holds null. A file longer
+    // than maxBytes is broken: a table known to be small passes a tighter cap.
+    std::optional<json::value> load(const std::string& name, std::size_t maxBytes = kMaxTableFileBytes) const;
     // Replaces the whole file; saving nothing clears it so that the next load returns nothing.
     // False when it could not be stored: the old file stays whole and this run reads the new
     // table from memory.
@@ -46,6 +47,8 @@ std::optional<json::value> parseJson(const std::string& text);
 // A list as position-to-value pairs (positions from 1). Reads arrays (nulls are gaps) and
 // objects whose keys are position numbers, as earlier versions stored lists with gaps.
 std::map<int, json::value> listEntries(const json::value& v);
+// One entry of such a list, found without copying the list.
+const json::value* listEntry(const json::value& v, int position);
 
 // Field readers that treat a wrong type, and a number that is not finite, as missing.
 std::optional<std::string> textField(const json::object& o, std::string_view key);
