@@ -11,6 +11,8 @@
 
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
+#include "main/startup.h"
+#include "stage.h"
 #include "qt_platform.h"
 #include "small_disk.h"
 
@@ -20,7 +22,12 @@ class RecordingPlatform : public vornicqt::QtPlatform {
 public:
     using QtPlatform::QtPlatform;
     void log(const std::string& line) override { lines.push_back(line); }
+    void showAlert(const std::string& title, const std::string&, const std::vector<std::string>&,
+                   std::function<void(int)>) override {
+        alerts.push_back(title);
+    }
     std::vector<std::string> lines;
+    std::vector<std::string> alerts;
 };
 
 QStringList filesIn(const QString& dir) {
@@ -91,6 +98,39 @@ TEST(FullDisk, AReadOnlyFolderTakesNoWrite) {
     EXPECT_FALSE(platform.writeDocument("select0", "統測"));
     EXPECT_FALSE(platform.writeDocument("openTimes", "1"));
     EXPECT_EQ(platform.readDocument("select0"), "學測");
+}
+
+// The app on a documents folder that takes no write: told once, and the chooser's choice
+// still leads to the home screen for this run.
+void expectARunFromMemory(const QString& documents) {
+    RecordingPlatform platform({documents, documents, "Linux", {}, 1000});
+    engine::Stage stage(platform);
+    auto app = app::startApp(stage, app::LaunchOptions{});
+    EXPECT_EQ(platform.alerts, std::vector<std::string>{"無法儲存資料"});
+    EXPECT_FALSE(app->keys.write("select0", "二技"));
+    EXPECT_EQ(app::firstSceneName(*app), "level0");
+    EXPECT_EQ(platform.alerts.size(), 1u);
+}
+
+TEST(UnwritableDocuments, AFolderInTheFilesPlace) {
+    QTemporaryDir docs;
+    for (const char* name : {"select0", "sumUsedTime", "openTimes"}) QDir(docs.path()).mkdir(name);
+    expectARunFromMemory(docs.path());
+    EXPECT_TRUE(QFileInfo(QDir(docs.path()).filePath("select0")).isDir());
+}
+
+TEST(UnwritableDocuments, AReadOnlyDisk) {
+    testsupport::SmallDisk disk("size=64k,mode=0755");
+    if (!disk.mounted()) GTEST_SKIP() << "no small filesystem for this test: " << disk.why();
+    ASSERT_EQ(::mount("tmpfs", disk.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    expectARunFromMemory(disk.path());
+}
+
+TEST(UnwritableDocuments, AFullDisk) {
+    testsupport::SmallDisk disk("size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "no small filesystem for this test: " << disk.why();
+    disk.fill();
+    expectARunFromMemory(disk.path());
 }
 
 TEST_F(Documents, KeyFilesHoldTheValueAsTheWholeFile) {
