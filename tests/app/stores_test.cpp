@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <unistd.h>
 
 #include "fake_platform.h"
 #include "lib/store/json_store.h"
@@ -90,14 +91,19 @@ class CommaLocale {
 public:
     CommaLocale() {
         if (tryUse("de_DE.UTF-8") || tryUse("de_DE.utf8") || tryUse("fr_FR.UTF-8")) return;
-        auto dir = std::filesystem::temp_directory_path() / "vornic-test-locales";
-        std::filesystem::create_directories(dir);
-        std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+        // One folder per process: test runs on the same machine do not share it.
+        dir_ = std::filesystem::temp_directory_path() / ("vornic-test-locales-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        std::string cmd = "localedef -i de_DE -f UTF-8 '" + (dir_ / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) return;
-        ::setenv("LOCPATH", dir.c_str(), 1);
+        ::setenv("LOCPATH", dir_.c_str(), 1);
         tryUse("de_DE.UTF-8");
     }
-    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, "C");
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
     bool active() const { return active_; }
 
 private:
@@ -109,6 +115,7 @@ private:
         return active_;
     }
     bool active_ = false;
+    std::filesystem::path dir_;
 };
 
 }  // namespace
