@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk fonts-liberation2
   xvfb xauth libx11-dev
+  locales python3
 )
 
 missing=()

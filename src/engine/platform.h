@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,14 @@ struct ScreenMetrics {
     double safeTop = 0;        // top of the safe area
     double safeHeight = 480;   // height of the safe area
     double statusBarHeight = 0;
+};
+
+// What a download may take. A body longer than maxBytes, a content type that is not one of
+// contentTypes (when any are given), or a redirect to another scheme or host fails the
+// download; so does a transfer still running after the platform's overall deadline.
+struct DownloadOptions {
+    long long maxBytes = 0;                 // 0: no cap
+    std::vector<std::string> contentTypes;  // media types such as "application/json"; empty: any
 };
 
 struct DownloadCallbacks {
@@ -72,6 +81,9 @@ public:
 
 enum class Key { Back, Other };
 
+// A read cap well above any file the app writes; stores pass tighter caps per kind.
+inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;
+
 // What the engine and the app ask of the system they run on.
 class Platform {
 public:
@@ -97,15 +109,26 @@ public:
         (void)absolutePath;
         return std::nullopt;
     }
-    virtual std::optional<std::string> readDocument(const std::string& name) const = 0;
-    // Writes the whole file or nothing: the old content stays until the new is complete.
+    // A documents file's content. Only a regular file of at most maxBytes is read; anything
+    // else (a folder, a link, a device, a longer file) counts as broken and reads as nothing.
+    virtual std::optional<std::string> readDocument(const std::string& name,
+                                                    std::size_t maxBytes = kMaxDocumentBytes) const = 0;
+    // Writes the whole file or nothing: the old content stays until the new is complete, and
+    // false tells that the new content was not stored (a full disk included). A link in the
+    // file's place is replaced by a regular file, never written through.
     virtual bool writeDocument(const std::string& name, const std::string& data) = 0;
     virtual bool documentExists(const std::string& name) const = 0;
+    // Removes a documents file; true when it is gone afterwards.
+    virtual bool removeDocument(const std::string& name) = 0;
+    // Removes what interrupted writes left beside the documents files (only names the write
+    // pattern makes); returns how many were removed. Run once at start-up.
+    virtual int removeInterruptedWrites() { return 0; }
     virtual void log(const std::string& line) = 0;
 
     // HTTP GET into a documents file; the file is replaced only after a complete transfer
     // with a success status.
-    virtual void download(const std::string& url, const std::string& documentName, DownloadCallbacks cb) = 0;
+    virtual void download(const std::string& url, const std::string& documentName, const DownloadOptions& options,
+                          DownloadCallbacks cb) = 0;
 
     virtual std::unique_ptr<NativeTextInput> createTextInput(const Rect& r, bool multiline) = 0;
     virtual std::unique_ptr<WebView> createWebView(const Rect& r) = 0;

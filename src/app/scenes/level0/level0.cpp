@@ -24,6 +24,15 @@ void Level0::create(engine::Group& view) {
     g.select0 = app_.keys.read("select0");
     g.bookList = categoriesOf(g.input_level0ccc, *g.select0);
     g.rowLabelSize = 16;
+    // Checked before any layout: an unknown title (any stored bytes) never reaches the title
+    // bar's text fitting.
+    if (g.bookList.empty()) {
+        // The stored exam type is unknown (or none): the user chooses again, as on a first
+        // launch, so that the chooser's back key offers to quit instead of coming back here.
+        g.select0.reset();
+        app_.gotoScene("covermenu");
+        return;
+    }
     auto& shade = view.add<engine::RectShape>(160, 240, engine::Stage::kWidth, engine::Stage::kHeight);
     shade.fill = g.isLightMode() ? engine::Color{g.rgb1, g.rgb2, g.rgb3, 0.06} : engine::Color{1, 1, 1, 0.02};
 
@@ -34,13 +43,6 @@ void Level0::create(engine::Group& view) {
     addTopBar(app_, *g.select0, 160, view);
     addTopControls(view);
 
-    if (g.bookList.empty()) {
-        // The stored exam type is unknown (or none): the user chooses again, as on a first
-        // launch, so that the chooser's back key offers to quit instead of coming back here.
-        g.select0.reset();
-        app_.gotoScene("covermenu");
-        return;
-    }
     built_ = true;
 
     auto lastOpened = app_.tables.load("select1.json");
@@ -197,13 +199,13 @@ void Level0::select(int position) {
 }
 
 void Level0::countOpening(engine::Group& view) {
-    long long count = static_cast<long long>(app_.keys.readNumberOr0("openTimes")) + 1;
-    app_.keys.write("openTimes", static_cast<double>(count));
+    double count = nextOpenTimes(app_.keys.readNumber("openTimes"));
+    app_.keys.write("openTimes", count);
     const Globals& g = app_.g;
     if (!ratingPromptDue(count) || g.input_androidAppPackageName.empty() || g.input_iOSAppId.empty()) return;
     roundedAlert(app_, "給予評分", "喜歡這個APP嗎?\n希望您可以給我們評分唷!", &view, [this] {
         app_.platform.showRatingPrompt(app_.g.input_iOSAppId, app_.g.input_androidAppPackageName);
-        app_.keys.write("openTimes", app_.keys.readNumberOr0("openTimes") + 500);
+        app_.keys.write("openTimes", storedCount(app_.keys.readNumber("openTimes")).value_or(0) + 500);
     });
 }
 
