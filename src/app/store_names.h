@@ -39,6 +39,8 @@ inline constexpr const char* kThemeColour = "rgbs.json";
 inline constexpr const char* kSelect1 = "select1.json";
 inline constexpr const char* kSelect2 = "select2.json";
 inline constexpr const char* kDownloadedQuestions = "downloadedQuestions.json";
+// Where a download lands until it is checked; removed once checked.
+inline constexpr const char* kDownloadingQuestions = "downloadedQuestions.json.part";
 inline constexpr const char* kSaveProgress = "saveProgress.json";
 inline constexpr const char* kPastExam = "pastExam.json";
 inline constexpr const char* kNotebook = "notebook.json";
