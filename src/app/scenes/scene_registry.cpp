@@ -4,6 +4,7 @@
 #include "scenes/level0/level0.h"
 #include "scenes/level1/level1.h"
 #include "scenes/placeholder.h"
+#include "scenes/quiz/quiz.h"
 
 namespace app {
 
@@ -12,14 +13,7 @@ void registerScenes(App& app) {
     scenes.registerScene("covermenu", [&app] { return std::make_unique<Covermenu>(app); });
     scenes.registerScene("level0", [&app] { return std::make_unique<Level0>(app); });
     scenes.registerScene("level1", [&app] { return std::make_unique<Level1>(app); });
-    // Until the quiz is built its place shows the set it would run: the title, and the
-    // number of questions or the stored quiz it would resume.
-    scenes.registerScene("quiz", [&app] {
-        const Globals& g = app.g;
-        std::string title = g.select2Title.empty() ? "測驗" : g.select2Title;
-        std::string body = g.continueQuizMode ? "繼續上次的測驗" : "共 " + std::to_string(g.quizArray.size()) + " 題";
-        return std::make_unique<PlaceholderScene>(app, title, "level1", body);
-    });
+    scenes.registerScene("quiz", [&app] { return std::make_unique<Quiz>(app); });
 
     struct Pending {
         const char* name;

@@ -30,5 +30,8 @@ wait 200
 expect-scene level1
 tap 繼 續 測 驗
 wait 200
-expect-scene quiz
-expect 繼續上次的測驗
+# Only the summary file is left, no stored set: nothing to continue, and the list stops
+# offering it.
+expect-scene level1
+expect 沒有可以繼續的測驗
+expect-not 繼 續 測 驗

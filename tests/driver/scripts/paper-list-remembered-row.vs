@@ -21,5 +21,5 @@ expect 110 年考古題
 tap 隨機試題
 wait 200
 expect-scene quiz
-expect 隨機試題
+expect-has 隨機試題
 expect-document select2.json {"導遊領隊導遊人員 - 詞彙題":0}

@@ -41,9 +41,9 @@ expect 重置星星數量
 tap 測驗2顆星星以下的題目
 wait 200
 expect-scene quiz
-expect 110年
+expect-has 110年
 # Nine questions, less the hidden one.
-expect 共 8 題
+expect 1/8
 expect-document select2.json {"學測詞彙題":1}
 key back
 wait 100
@@ -56,5 +56,5 @@ wait 300
 tap YES
 wait 200
 expect-scene quiz
-expect 110年
-expect 共 2 題
+expect-has 110年
+expect 1/2
