@@ -1,0 +1,177 @@
+// The quiz scene on the in-memory platform: a new quiz whose writes stop after each of the
+// five continue files in turn (as when the process is killed), then a relaunch and a continue.
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+#include "scenes/scene_registry.h"
+#include "store_names.h"
+#include "widgets/button.h"
+
+namespace {
+
+using namespace app;
+
+// Stops every write once `allowed` continue files have been written.
+class StoppingPlatform : public testsupport::FakePlatform {
+public:
+    int allowed = 1 << 30;
+    std::vector<std::string> written;
+    bool writeDocument(const std::string& n, const std::string& data) override {
+        static const std::set<std::string> continueFiles{tables::kContinueQuiz, tables::kContinueQuizArray,
+                                                         tables::kContinueQuizSequence, tables::kRepliedOptions,
+                                                         tables::kWrongQuizArray};
+        if (static_cast<int>(written.size()) >= allowed) return false;
+        if (continueFiles.count(n)) written.push_back(n);
+        return FakePlatform::writeDocument(n, data);
+    }
+};
+
+json::array setOf(const std::string& prefix, int n) {
+    json::array set;
+    for (int i = 1; i <= n; ++i) {
+        set.push_back(json::object{{"N", prefix + std::to_string(i)}, {"Q", "question " + std::to_string(i)},
+                                   {"A", "apple"}, {"B", "banana"}, {"C", "cherry"}, {"R", "B"}});
+    }
+    return set;
+}
+
+struct Launch {
+    StoppingPlatform platform;
+    engine::Stage stage{platform};
+    std::unique_ptr<App> app;
+    double now = 1000;
+
+    explicit Launch(const std::map<std::string, std::string>& documents, int allowed = 1 << 30) {
+        platform.documents = documents;
+        platform.allowed = allowed;
+        engine::Text::setMeasurer(&platform.measurer);
+        app = std::make_unique<App>(stage, LaunchOptions{});
+        registerScenes(*app);
+        app->g.select0 = "指考";
+        app->g.select1 = "詞彙題";
+        app->keys.write(keys::kRandomAnswer, 1.0);
+    }
+    void start(json::array set, bool continueMode) {
+        app->g.quizArray = std::move(set);
+        app->g.continueQuizMode = continueMode;
+        app->g.select2Title = "110年";
+        app->gotoScene("quiz");
+        advance(100);
+    }
+    void advance(double ms) {
+        for (double t = 0; t < ms; t += engine::Clock::kFrameMs) stage.tick(now += engine::Clock::kFrameMs);
+    }
+    const engine::DisplayObject* find(const engine::Group& g, const std::string& name) {
+        for (const auto& c : g.children()) {
+            if (c->name == name && c->effectivelyVisible(0.02)) return c.get();
+            if (c->kind() == engine::DisplayObject::Kind::Group) {
+                if (auto* hit = find(static_cast<const engine::Group&>(*c), name)) return hit;
+            }
+        }
+        return nullptr;
+    }
+    std::string counter() {
+        auto* t = find(stage.root(), "counter");
+        return t ? static_cast<const engine::Text*>(t)->text() : "";
+    }
+    void tapNamed(const std::string& name) {
+        auto* o = find(stage.root(), name);
+        ASSERT_NE(o, nullptr) << name;
+        engine::Rect b = o->contentBounds();
+        engine::Point p{b.x + b.w / 2, b.y + b.h / 2};
+        stage.touch({engine::TouchPhase::Began, p, p, 1, now});
+        advance(40);
+        stage.touch({engine::TouchPhase::Ended, p, p, 1, now});
+        advance(40);
+    }
+};
+
+TEST(QuizScene, WritesStoppedAfterEachContinueFileThenContinued) {
+    // An unfinished quiz of four questions: the first answered wrong, the second right.
+    std::map<std::string, std::string> before;
+    {
+        Launch first({});
+        first.start(setOf("old", 4), false);
+        ASSERT_EQ(first.counter(), "1/4");
+        first.tapNamed("optionA");
+        first.tapNamed("nextQuestion");
+        first.tapNamed("optionB");
+        ASSERT_EQ(first.app->g.wrongNum, 1);
+        ASSERT_EQ(first.app->g.rightNum, 1);
+        before = first.platform.documents;
+    }
+    for (int stop = 0; stop <= 5; ++stop) {
+        SCOPED_TRACE("writes stopped after " + std::to_string(stop));
+        std::map<std::string, std::string> after;
+        {
+            // A new quiz of three questions starts; the process dies after `stop` writes.
+            Launch second(before, stop);
+            second.start(setOf("new", 3), false);
+            after = second.platform.documents;
+        }
+        Launch third(after);
+        third.start({}, true);
+        ASSERT_EQ(third.stage.scenes().currentName(), "quiz");
+        if (stop == 0) {
+            // Nothing of the new quiz was written: the old one continues where it was.
+            EXPECT_EQ(third.counter(), "2/4");
+            EXPECT_EQ(third.app->g.wrongNum, 1);
+            EXPECT_EQ(third.app->g.rightNum, 1);
+            EXPECT_EQ(third.app->g.wrongQuizArray.size(), 1u);
+        } else {
+            // The new set was written: it runs from its start, with none of the old replies.
+            EXPECT_EQ(third.counter(), "1/3");
+            EXPECT_EQ(third.app->g.wrongNum, 0);
+            EXPECT_EQ(third.app->g.rightNum, 0);
+            EXPECT_TRUE(third.app->g.wrongQuizArray.empty());
+            EXPECT_EQ(third.find(third.stage.root(), "wrongTint"), nullptr);
+            EXPECT_EQ(third.platform.documents[tables::kRepliedOptions], "{}");
+        }
+    }
+}
+
+TEST(QuizScene, AnAnswerCutShortStillAddsUp) {
+    // The reply map is written first; a stop before the summary leaves counts to be worked
+    // out from the replies.
+    std::map<std::string, std::string> base;
+    {
+        Launch first({});
+        first.start(setOf("q", 3), false);
+        base = first.platform.documents;
+    }
+    for (int stop = 0; stop <= 3; ++stop) {
+        SCOPED_TRACE("answer writes stopped after " + std::to_string(stop));
+        std::map<std::string, std::string> after;
+        {
+            Launch second(base);
+            second.start({}, true);
+            second.platform.allowed = static_cast<int>(second.platform.written.size()) + stop;
+            second.tapNamed("optionA");  // wrong
+            after = second.platform.documents;
+        }
+        Launch third(after);
+        third.start({}, true);
+        int replied = stop >= 1 ? 1 : 0;
+        EXPECT_EQ(third.app->g.wrongNum, replied);
+        EXPECT_EQ(third.app->g.wrongQuizArray.size(), static_cast<size_t>(replied));
+        EXPECT_EQ(third.find(third.stage.root(), "wrongTint") != nullptr, replied == 1);
+    }
+}
+
+TEST(QuizScene, RecordsWithUnexpectedFieldsLayOut) {
+    json::array set;
+    set.push_back(json::parse(R"({"N":5,"Q":12,"A":"x","C":"gap","R":"A"})"));
+    set.push_back(json::parse(R"({"N":"b","QQ":["list"],"Q":{"o":1},"A":3.5,"B":null,"R":"AB"})"));
+    set.push_back(json::parse(R"({"N":"c","QQ":"*never closed ^either","Q":"3","RR":7,"Link":"http://x"})"));
+    set.push_back(json::parse(R"("not a record")"));
+    Launch l({});
+    l.start(set, false);
+    EXPECT_EQ(l.counter(), "1/3");
+    l.tapNamed("optionA");
+    l.tapNamed("nextQuestion");
+    l.tapNamed("nextQuestion");
+    EXPECT_EQ(l.counter(), "3/3");
+    l.tapNamed("middleButton");  // the reference answer, a number
+}
+
+}  // namespace
