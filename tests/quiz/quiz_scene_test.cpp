@@ -158,6 +158,26 @@ TEST(QuizScene, AnAnswerCutShortStillAddsUp) {
     }
 }
 
+TEST(QuizScene, ImpossibleMovesAreDimmed) {
+    auto alphaOf = [](Launch& l, const std::string& name) {
+        auto* o = l.find(l.stage.root(), name);
+        return o ? o->alpha : -1.0;
+    };
+    Launch one({});
+    one.start(setOf("one", 1), false);
+    EXPECT_DOUBLE_EQ(alphaOf(one, "previousQuestion"), 0.4);
+    EXPECT_DOUBLE_EQ(alphaOf(one, "nextQuestion"), 0.4);
+    Launch three({});
+    three.start(setOf("three", 3), false);
+    EXPECT_DOUBLE_EQ(alphaOf(three, "previousQuestion"), 0.4);
+    EXPECT_DOUBLE_EQ(alphaOf(three, "nextQuestion"), 1);
+    three.tapNamed("nextQuestion");
+    EXPECT_DOUBLE_EQ(alphaOf(three, "previousQuestion"), 1);
+    three.tapNamed("jumpLast");
+    EXPECT_EQ(three.counter(), "3/3");
+    EXPECT_DOUBLE_EQ(alphaOf(three, "nextQuestion"), 0.4);
+}
+
 TEST(QuizScene, RecordsWithUnexpectedFieldsLayOut) {
     json::array set;
     set.push_back(json::parse(R"({"N":5,"Q":12,"A":"x","C":"gap","R":"A"})"));
