@@ -7,7 +7,7 @@ Stage::Stage(Platform& platform)
       sceneLayer_(&root_.add<Group>()),
       overlayLayer_(&root_.add<Group>()),
       touches_(root_),
-      scenes_(*sceneLayer_) {
+      scenes_(*sceneLayer_, clock_) {
     root_.anchorX = root_.anchorY = 0;
     sceneLayer_->name = "scenes";
     overlayLayer_->name = "overlay";

@@ -21,6 +21,8 @@ Button::Button(const Options& o) : opts_(o) {
     showLook(false);
 }
 
+Button::~Button() { cancelPendingPress(); }
+
 void Button::layout() {
     double margin = opts_.labelStyle.size / 2;
     width_ = opts_.width > 0 ? opts_.width : label_->contentWidth() + 2 * margin;

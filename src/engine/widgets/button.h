@@ -56,6 +56,8 @@ public:
     };
 
     explicit Button(const Options& o);
+    // A press still waiting for its delay goes with the button.
+    ~Button() override;
 
     std::function<void(const TouchEvent&)> onPress;
     std::function<void(const TouchEvent&)> onRelease;
