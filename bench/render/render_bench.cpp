@@ -39,9 +39,7 @@ void layoutWords(engine::Group& g, const std::vector<std::string>& words) {
 }
 
 struct Fixture {
-    Fixture() : platform(vornicqt::QtPlatformConfig{"/tmp/vornic-bench-docs", "/tmp", "Linux", {}, 1000}), stage(platform) {
-        engine::Text::setMeasurer(&platform.textMeasurer());
-    }
+    Fixture() : platform(vornicqt::QtPlatformConfig{"/tmp/vornic-bench-docs", "/tmp", "Linux", {}, 1000}), stage(platform) {}
     vornicqt::HeadlessPlatform platform;
     engine::Stage stage;
 };
@@ -65,7 +63,7 @@ void BM_LayoutAndPaint600Words(benchmark::State& state) {
         layoutWords(g, words);
         paint(f.stage, images, img);
         g.removeSelf();
-        engine::flushDeferredDeletes();
+        f.stage.settle();
     }
 }
 BENCHMARK(BM_LayoutAndPaint600Words)->Unit(benchmark::kMillisecond);

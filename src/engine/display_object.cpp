@@ -2,26 +2,23 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<DisplayObject>>& graveyard() {
-    static std::vector<std::unique_ptr<DisplayObject>> dead;
-    return dead;
-}
-const TextMeasurer* gMeasurer = nullptr;
+thread_local const TextMeasurer* tLentMeasurer = nullptr;
 }  // namespace
 
-void deferDelete(std::unique_ptr<DisplayObject> obj) {
-    if (obj) graveyard().push_back(std::move(obj));
+void Graveyard::bury(std::unique_ptr<DisplayObject> obj) {
+    if (obj) dead_.push_back(std::move(obj));
 }
 
-void flushDeferredDeletes() {
-    // Deleting may defer more (a destructor removing siblings), so loop until settled.
-    while (!graveyard().empty()) {
-        auto dead = std::move(graveyard());
-        graveyard().clear();
+void Graveyard::flush() {
+    // Deleting may bury more (a destructor removing siblings), so loop until settled.
+    while (!dead_.empty()) {
+        auto dead = std::move(dead_);
+        dead_.clear();
         dead.clear();
     }
 }
@@ -29,7 +26,9 @@ void flushDeferredDeletes() {
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::removeSelf() {
-    if (parent_) deferDelete(parent_->release(*this));
+    if (!parent_) return;
+    Graveyard& graveyard = parent_->graveyardOfTree();
+    graveyard.bury(parent_->release(*this));
 }
 
 Point DisplayObject::localToContent(Point p) const {
@@ -120,11 +119,21 @@ std::unique_ptr<DisplayObject> Group::release(DisplayObject& child) {
 }
 
 void Group::clear() {
-    for (auto& c : children_) {
-        c->parent_ = nullptr;
-        deferDelete(std::move(c));
-    }
+    Graveyard& graveyard = graveyardOfTree();
+    auto children = std::move(children_);
     children_.clear();
+    for (auto& c : children) {
+        c->parent_ = nullptr;
+        graveyard.bury(std::move(c));
+    }
+}
+
+Graveyard& Group::graveyardOfTree() {
+    Group* top = this;
+    while (top->parent_) top = top->parent_;
+    if (top->graveyard_) return *top->graveyard_;
+    if (!top->ownGraveyard_) top->ownGraveyard_ = std::make_unique<Graveyard>();
+    return *top->ownGraveyard_;
 }
 
 void Group::toFront(DisplayObject& child) {
@@ -142,7 +151,7 @@ Rect Line::localBounds() const {
 }
 
 Text::Text(std::string text, double x_, double y_, TextStyle style, double wrapWidth)
-    : text_(std::move(text)), style_(style), wrapWidth_(wrapWidth) {
+    : text_(std::move(text)), style_(style), wrapWidth_(wrapWidth), measurer_(&currentMeasurer()) {
     x = x_, y = y_;
     relayout();
 }
@@ -170,15 +179,15 @@ void Text::setWrapWidth(double w) {
 
 Rect Text::localBounds() const { return {-anchorX * size_.w, -anchorY * size_.h, size_.w, size_.h}; }
 
-void Text::setMeasurer(const TextMeasurer* m) { gMeasurer = m; }
+const TextMeasurer* Text::lendMeasurer(const TextMeasurer* m) { return std::exchange(tLentMeasurer, m); }
 
-const TextMeasurer& Text::measurer() {
-    if (!gMeasurer) throw std::logic_error("Text::measurer: no text measurer installed");
-    return *gMeasurer;
+const TextMeasurer& Text::currentMeasurer() {
+    if (!tLentMeasurer) throw std::logic_error("Text: no stage to measure text with");
+    return *tLentMeasurer;
 }
 
 void Text::relayout() {
-    const TextMeasurer& m = measurer();
+    const TextMeasurer& m = *measurer_;
     lines_ = wrapText(text_, wrapWidth_, style_, m);
     lineHeight_ = m.lineHeight(style_);
     lineWidths_.clear();

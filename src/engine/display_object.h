@@ -84,9 +84,23 @@ private:
     std::weak_ptr<int> token_;
 };
 
-// Objects removed while events or frames run are kept here until it is safe to delete them.
-void deferDelete(std::unique_ptr<DisplayObject> obj);
-void flushDeferredDeletes();
+// Objects removed while events or frames run are kept here until it is safe to delete them:
+// a handler may remove its own object. The stage empties its graveyard after every event and
+// frame.
+class Graveyard {
+public:
+    Graveyard() = default;
+    Graveyard(const Graveyard&) = delete;
+    Graveyard& operator=(const Graveyard&) = delete;
+    ~Graveyard() { flush(); }
+
+    void bury(std::unique_ptr<DisplayObject> obj);
+    void flush();
+    bool empty() const { return dead_.empty(); }
+
+private:
+    std::vector<std::unique_ptr<DisplayObject>> dead_;
+};
 
 class Group : public DisplayObject {
 public:
@@ -121,8 +135,15 @@ public:
     // Mouse wheel over the group, in content units; return true when handled.
     std::function<bool(double dx, double dy)> onWheel;
 
+    // Where objects removed from this group's tree wait for deletion: the stage sets its own
+    // on its root. A tree that is on no stage keeps them at its top until that goes.
+    void keepRemovedIn(Graveyard* graveyard) { graveyard_ = graveyard; }
+    Graveyard& graveyardOfTree();
+
 private:
     std::vector<std::unique_ptr<DisplayObject>> children_;
+    Graveyard* graveyard_ = nullptr;
+    std::unique_ptr<Graveyard> ownGraveyard_;
 };
 
 class Shape : public DisplayObject {
@@ -207,15 +228,21 @@ public:
     Color color{0, 0, 0, 1};
     Align align = Align::Left;  // of lines within the block
 
-    // The one measurer every text uses: metrics must agree on screen and headless.
-    static void setMeasurer(const TextMeasurer* m);
-    static const TextMeasurer& measurer();
+    // The measurer of the stage texts are built for: a text measures as soon as it is built,
+    // before it joins a tree, so the stage lends its platform's measurer to its thread while
+    // it lives. Throws when no stage is there.
+    static const TextMeasurer& currentMeasurer();
+    const TextMeasurer& measurer() const { return *measurer_; }
 
 private:
+    friend class Stage;
+    // Returns the measurer lent before.
+    static const TextMeasurer* lendMeasurer(const TextMeasurer* m);
     void relayout();
     std::string text_;
     TextStyle style_;
     double wrapWidth_;
+    const TextMeasurer* measurer_;
     std::vector<std::string> lines_;
     std::vector<double> lineWidths_;
     double lineHeight_ = 0;

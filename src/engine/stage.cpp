@@ -4,18 +4,25 @@ namespace engine {
 
 Stage::Stage(Platform& platform)
     : platform_(platform),
+      previousMeasurer_(Text::lendMeasurer(&platform.textMeasurer())),
       sceneLayer_(&root_.add<Group>()),
       overlayLayer_(&root_.add<Group>()),
       touches_(root_),
       scenes_(*sceneLayer_, clock_) {
+    root_.keepRemovedIn(&graveyard_);
     root_.anchorX = root_.anchorY = 0;
     sceneLayer_->name = "scenes";
     overlayLayer_->name = "overlay";
 }
 
+Stage::~Stage() {
+    graveyard_.flush();
+    Text::lendMeasurer(previousMeasurer_);
+}
+
 void Stage::settle() {
     scenes_.applyPending();
-    flushDeferredDeletes();
+    graveyard_.flush();
     dirty_ = true;
 }
 

@@ -19,7 +19,11 @@ public:
     static constexpr double kWidth = 320;
     static constexpr double kHeight = 480;
 
+    // Texts built while the stage lives measure with its platform's measurer.
     explicit Stage(Platform& platform);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
     Platform& platform() { return platform_; }
     Group& root() { return root_; }
@@ -38,7 +42,8 @@ public:
 
     // One frame at the given wall time: timers, then transitions, then scene changes.
     void tick(double wallMs);
-    // Runs work queued by a callback that came from outside a frame (a download).
+    // Runs work queued by a callback that came from outside a frame (a download): scene
+    // changes, then the deletion of removed objects.
     void settle();
 
     // Painting is needed only after something may have changed.
@@ -53,8 +58,11 @@ public:
 
 private:
     Platform& platform_;
+    const TextMeasurer* previousMeasurer_;
     // Declared first so that it outlives the display tree: objects may cancel timers as they go.
     Clock clock_;
+    // Outlives the tree too: objects may remove others as they go.
+    Graveyard graveyard_;
     Group root_;
     Group* sceneLayer_;
     Group* overlayLayer_;

@@ -12,7 +12,6 @@ namespace {
 class Alerts : public ::testing::Test {
 protected:
     Alerts() : stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         stage.tick(0);
     }

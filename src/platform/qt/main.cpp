@@ -107,7 +107,6 @@ int main(int argc, char** argv) {
     }
 
     vornicqt::WindowPlatform platform(config);
-    engine::Text::setMeasurer(&platform.textMeasurer());
     engine::Stage stage(platform);
     vornicqt::StageWidget window(stage, platform);
     platform.attach(&window);
