@@ -11,6 +11,13 @@
 
 namespace engine {
 
+// What runs on a stage: the app. Whoever holds both ends the app before the stage, and an app
+// that ends detaches all it hooked into the stage, so that nothing calls into it afterwards.
+class Application {
+public:
+    virtual ~Application() = default;
+};
+
 // The content area and everything that runs it: the display tree (a layer for scenes and a
 // layer above every scene for alerts, toasts and overlays), the frame clock, touch dispatch
 // and the scene manager.
