@@ -43,7 +43,9 @@ public:
     // Touch phases for this object; return true when handled. The object that handles
     // "began" receives the rest of that touch.
     std::function<bool(const TouchEvent&)> onTouch;
-    // A touch that went down and up without moving more than the tap slop.
+    // A touch that went down and up without moving more than the tap slop. It goes to the
+    // object that took the touch, then to its ancestors until one returns true. An object
+    // with onTap and no onTouch takes the touches that begin on it.
     std::function<bool(Point)> onTap;
 
     Group* parent() const { return parent_; }
@@ -135,6 +137,11 @@ public:
     // Mouse wheel over the group, in content units; return true when handled.
     std::function<bool(double dx, double dy)> onWheel;
 
+    // A modal group (an alert) is a world of its own while it is shown: touches and the wheel
+    // reach nothing outside it, neither what lies below it nor its ancestors.
+    void setModal(bool modal) { modal_ = modal; }
+    bool modal() const { return modal_; }
+
     // Where objects removed from this group's tree wait for deletion: the stage sets its own
     // on its root. A tree that is on no stage keeps them at its top until that goes.
     void keepRemovedIn(Graveyard* graveyard) { graveyard_ = graveyard; }
@@ -144,6 +151,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> children_;
     Graveyard* graveyard_ = nullptr;
     std::unique_ptr<Graveyard> ownGraveyard_;
+    bool modal_ = false;
 };
 
 class Shape : public DisplayObject {
