@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace engine {
 
 namespace {
-thread_local const TextMeasurer* tLentMeasurer = nullptr;
+struct Loan {
+    const void* lender;
+    const TextMeasurer* measurer;
+};
+// Stages may end in any order: each takes back its own loan only.
+thread_local std::vector<Loan> tLoans;
 }  // namespace
 
 void Graveyard::bury(std::unique_ptr<DisplayObject> obj) {
@@ -179,11 +183,15 @@ void Text::setWrapWidth(double w) {
 
 Rect Text::localBounds() const { return {-anchorX * size_.w, -anchorY * size_.h, size_.w, size_.h}; }
 
-const TextMeasurer* Text::lendMeasurer(const TextMeasurer* m) { return std::exchange(tLentMeasurer, m); }
+void Text::lendMeasurer(const void* lender, const TextMeasurer* m) { tLoans.push_back({lender, m}); }
+
+void Text::endLoan(const void* lender) {
+    std::erase_if(tLoans, [lender](const Loan& l) { return l.lender == lender; });
+}
 
 const TextMeasurer& Text::currentMeasurer() {
-    if (!tLentMeasurer) throw std::logic_error("Text: no stage to measure text with");
-    return *tLentMeasurer;
+    if (tLoans.empty()) throw std::logic_error("Text: no stage to measure text with");
+    return *tLoans.back().measurer;
 }
 
 void Text::relayout() {

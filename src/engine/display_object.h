@@ -237,15 +237,15 @@ public:
     Align align = Align::Left;  // of lines within the block
 
     // The measurer of the stage texts are built for: a text measures as soon as it is built,
-    // before it joins a tree, so the stage lends its platform's measurer to its thread while
-    // it lives. Throws when no stage is there.
+    // before it joins a tree, so a stage lends its platform's measurer to its thread while it
+    // lives (the latest stage's, when there are several). Throws when no stage is there.
     static const TextMeasurer& currentMeasurer();
     const TextMeasurer& measurer() const { return *measurer_; }
 
 private:
     friend class Stage;
-    // Returns the measurer lent before.
-    static const TextMeasurer* lendMeasurer(const TextMeasurer* m);
+    static void lendMeasurer(const void* lender, const TextMeasurer* m);
+    static void endLoan(const void* lender);
     void relayout();
     std::string text_;
     TextStyle style_;

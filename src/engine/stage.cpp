@@ -4,11 +4,11 @@ namespace engine {
 
 Stage::Stage(Platform& platform)
     : platform_(platform),
-      previousMeasurer_(Text::lendMeasurer(&platform.textMeasurer())),
       sceneLayer_(&root_.add<Group>()),
       overlayLayer_(&root_.add<Group>()),
       touches_(root_),
       scenes_(*sceneLayer_, clock_) {
+    Text::lendMeasurer(this, &platform.textMeasurer());
     root_.keepRemovedIn(&graveyard_);
     root_.anchorX = root_.anchorY = 0;
     sceneLayer_->name = "scenes";
@@ -17,7 +17,7 @@ Stage::Stage(Platform& platform)
 
 Stage::~Stage() {
     graveyard_.flush();
-    Text::lendMeasurer(previousMeasurer_);
+    Text::endLoan(this);
 }
 
 void Stage::settle() {

@@ -65,7 +65,6 @@ public:
 
 private:
     Platform& platform_;
-    const TextMeasurer* previousMeasurer_;
     // Declared first so that it outlives the display tree: objects may cancel timers as they go.
     Clock clock_;
     // Outlives the tree too: objects may remove others as they go.

@@ -70,4 +70,15 @@ TEST(Stage, TextsMeasureWithTheirStagesPlatform) {
     EXPECT_THROW(engine::Text("ab", 0, 0, engine::TextStyle{}), std::logic_error);
 }
 
+TEST(Stage, StagesMayEndInAnyOrder) {
+    WidePlatform wide;
+    testsupport::FakePlatform plain;
+    auto first = std::make_unique<engine::Stage>(wide);
+    auto second = std::make_unique<engine::Stage>(plain);
+    first.reset();
+    EXPECT_EQ(engine::Text("ab", 0, 0, engine::TextStyle{engine::Font::System, 10}).contentWidth(), 10);
+    second.reset();
+    EXPECT_THROW(engine::Text("ab", 0, 0, engine::TextStyle{}), std::logic_error);
+}
+
 }  // namespace
