@@ -23,7 +23,12 @@ struct LaunchOptions {
 // overlays, its key handler and its timers with it.
 struct App : engine::Application {
     App(engine::Stage& s, LaunchOptions opts)
-        : stage(s), platform(s.platform()), keys(s.platform()), tables(s.platform()), options(std::move(opts)),
+        : stage(s),
+          platform(s.platform()),
+          unsaved(std::make_shared<UnsavedDocuments>()),
+          keys(s.platform(), unsaved),
+          tables(s.platform(), unsaved),
+          options(std::move(opts)),
           timers(s.clock()) {}
     ~App() override;
     App(const App&) = delete;
@@ -31,6 +36,8 @@ struct App : engine::Application {
 
     engine::Stage& stage;
     engine::Platform& platform;
+    // Shared by both stores: what this run could not write, read back from memory.
+    std::shared_ptr<UnsavedDocuments> unsaved;
     KeyStore keys;
     JsonStore tables;
     LaunchOptions options;

@@ -23,6 +23,7 @@ Stage::~Stage() {
 void Stage::settle() {
     scenes_.applyPending();
     graveyard_.flush();
+    nativeControls_.sync();
     dirty_ = true;
 }
 

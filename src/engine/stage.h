@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "display_object.h"
+#include "native_control.h"
 #include "platform.h"
 #include "scene_manager.h"
 #include "touch_dispatch.h"
@@ -39,6 +40,8 @@ public:
     Clock& clock() { return clock_; }
     SceneManager& scenes() { return scenes_; }
     TouchDispatcher& touches() { return touches_; }
+    // Where native controls (text boxes, web pages) are made; they are synced in settle().
+    NativeControls& nativeControls() { return nativeControls_; }
 
     // Input from the platform; each runs pending scene changes and deletions afterwards.
     void touch(const TouchEvent& ev);
@@ -50,7 +53,8 @@ public:
     // One frame at the given wall time: timers, then transitions, then scene changes.
     void tick(double wallMs);
     // Runs work queued by a callback that came from outside a frame (a download): scene
-    // changes, then the deletion of removed objects.
+    // changes, then the deletion of removed objects; then brings the native controls to
+    // where their nodes are.
     void settle();
 
     // Painting is needed only after something may have changed.
@@ -67,7 +71,10 @@ private:
     Platform& platform_;
     // Declared first so that it outlives the display tree: objects may cancel timers as they go.
     Clock clock_;
-    // Outlives the tree too: objects may remove others as they go.
+    // Before the tree, which holds the controls it keeps a list of.
+    NativeControls nativeControls_{platform_, root_, {0, 0, kWidth, kHeight}};
+    // Outlives the tree too: objects may remove others as they go. Its dead may hold native
+    // controls, hence after those.
     Graveyard graveyard_;
     Group root_;
     Group* sceneLayer_;
