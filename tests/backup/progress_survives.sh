@@ -64,7 +64,8 @@ printf '{"1":5}' >"$src/A01_starCount.json"
 printf '[0.2,0.4,0.6]' >"$src/rgbs.json"
 printf '0.95' >"$src/page07_mode11"
 printf '42' >"$src/sumAllNum"
-"$vornic" --export-progress "$work/moved.json" --documents "$src" >"$work/out" 2>&1 || fail "export failed"
+# No window is needed: it runs without a display, and takes the option in either form.
+env -u DISPLAY -u WAYLAND_DISPLAY "$vornic" --export-progress="$work/moved.json" --documents "$src" >"$work/out" 2>&1 || fail "export failed"
 "$vornic" --import-progress "$work/moved.json" --documents "$dst" >"$work/out" 2>&1 || fail "import failed"
 [ "$(state "$src")" = "$(state "$dst")" ] || fail "import gave other files: $(diff <(state "$src") <(state "$dst"))"
 

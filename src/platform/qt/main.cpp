@@ -40,7 +40,11 @@ int main(int argc, char** argv) {
     vornicqt::StartupFigure figure;
     bool headless = hasArg(argc, argv, "--headless");
     // Moving progress needs no window either.
-    bool transfer = hasArg(argc, argv, "--export-progress") || hasArg(argc, argv, "--import-progress");
+    bool transfer = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a(argv[i]);
+        transfer = transfer || a.starts_with("--export-progress") || a.starts_with("--import-progress");
+    }
     if (headless || transfer) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
