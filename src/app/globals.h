@@ -99,6 +99,16 @@ struct Globals {
     engine::Handle<engine::Group> notebookGroup;
     // Takes the keyboard focus away from the notebook's text fields before it closes.
     std::function<void()> onCloseNotebook;
+    // The hidden-question mark the notebook drew last.
+    engine::Handle<engine::Image> forbiddenImage;
+    // The dictionary's web view overlay: above every scene until it is closed, and not the
+    // back key's business.
+    engine::Handle<engine::Group> webViewOverlay;
+    // The web view overlay's touch guard: set for a moment after a toolbar action, so that
+    // the touch that opened or closed a panel never chooses a dictionary row.
+    bool isHeartPress = false;
+    // The question data's version, sent with a question report; unset: "1.0".
+    std::optional<std::string> dataVersion;
 
     bool isLightMode() const { return mainBgColor > 0.5; }
     engine::Color theme(double alpha = 1) const { return {rgb1, rgb2, rgb3, alpha}; }

@@ -31,7 +31,8 @@ tap Take their dog onto the grass.
 wait 100
 expect-url Take+their+dog+onto+the+grass
 expect-document repliedOptions.json {"1":1}
-key back
+# The dictionary's close button (the back key is not the overlay's).
+tap 288,17
 wait 100
 tap 下一題
 wait 300

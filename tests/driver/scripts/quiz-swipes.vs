@@ -28,7 +28,7 @@ expect 1/5
 drag 300,300 20,300 300
 wait 500
 expect 2/5
-tap 228,45
+tap 172,45
 wait 300
 expect 5/5
 drag 250,300 150,300 200

@@ -8,6 +8,7 @@
 #include "app_context.h"
 #include "globals.h"
 #include "lib/inputData/examination_questions.h"
+#include "lib/notebook/notebook_rules.h"
 
 namespace app {
 
@@ -24,8 +25,6 @@ struct QuestionMarks {
     bool hasNote(std::string_view id) const { return notes.count(std::string(id)) != 0; }
     bool isHidden(std::string_view id) const;
 };
-
-inline constexpr std::string_view kHiddenMarker = "（此題已隱藏）";
 
 QuestionMarks readMarks(const std::optional<json::value>& saveProgress, const std::optional<json::value>& pastExam,
                         const std::optional<json::value>& notebook);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "lib/notebook/notebook.h"
 #include "scenes/app_scene.h"
 #include "scenes/quiz/continue_state.h"
 #include "widgets/button.h"
@@ -45,6 +46,11 @@ private:
     // quiz_strip.cpp: the info strip.
     void fillStrip(const json::object& rec);
 
+    // quiz_tools.cpp: the question report, the web search, the font buttons, the notebook.
+    void addToolButtons(const json::object& rec);
+    void addFontButtons(double y);
+    void addNotebookButton(const std::string& id, double y);
+
     // quiz_answer.cpp: answering, marks, effects and the reveals.
     void tapOption(int option);
     void submitSelection();
@@ -76,6 +82,7 @@ private:
     engine::Button* nextBtn_ = nullptr;
     engine::Button* endBtn_ = nullptr;
 
+    NoteMarks noteMarks_;
     quiz::QuizState state_;
     double labelSize_ = 16.5;
     bool windowsBuild_ = false;

@@ -205,11 +205,13 @@ void Quiz::openImageViewer(const std::string& path) {
 
 void Quiz::buildButtonsRow(const json::object& rec) {
     if (windowsBuild_) {
-        auto& id = content_->add<engine::Text>(questionId(rec), 60, buttonsRowY_, engine::TextStyle{engine::Font::System, 10});
+        auto& id = content_->add<engine::Text>(questionId(rec), 68, buttonsRowY_, engine::TextStyle{engine::Font::System, 0.6 * labelSize_});
+        id.anchorX = 0;
         double grey = std::abs(0.6 - app_.g.mainBgColor * 0.2);
         id.color = engine::Color::grey(grey);
         id.name = "questionId";
     }
+    addToolButtons(rec);
     if (!quiz::fieldText(rec, field::kReference).empty()) {
         auto& b = middleButton("顯示答案", referenceBtn_);
         b.onRelease = [this](const engine::TouchEvent&) { revealReference(true); };

@@ -7,6 +7,15 @@
 
 namespace app {
 
+namespace {
+engine::DisplayObject* findBadge(engine::Group& strip) {
+    for (const auto& c : strip.children()) {
+        if (c->name == "multipleBadge") return c.get();
+    }
+    return nullptr;
+}
+}  // namespace
+
 void Quiz::fillStrip(const json::object& rec) {
     const Globals& g = app_.g;
     const double y = g.topBgY0 + g.topBgY + 12.5 * app_.aspect();
@@ -34,8 +43,12 @@ void Quiz::fillStrip(const json::object& rec) {
             if (!first && state_.position != count()) moveTo(count(), count());
         };
     };
-    jump(200, true);
-    jump(228, false);
+    jump(146, true);
+    jump(172, false);
+    addFontButtons(y);
+    addNotebookButton(id, y);
+    // The hidden-question mark sits just right of the stars, before the badge.
+    if (auto* badge = s.children().empty() ? nullptr : findBadge(s); badge && app_.g.forbiddenImage) badge->x += 14;
     addBtn(app_, id, s, 296, y);
 }
 
