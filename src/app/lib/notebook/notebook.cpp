@@ -1,6 +1,7 @@
 #include "lib/notebook/notebook.h"
 
 #include <memory>
+#include <utility>
 
 #include "easing.h"
 #include "native_control.h"
@@ -78,7 +79,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
     dim.hitTestable = true;
     dim.name = "notebookDim";
 
-    const double panelTop = 70 + g.topBgY0;
+    const double panelTop = 116 + g.topBgY0;
     const double bandH = 36, areaH = 170, panelW = 290;
     auto& panel = editor.add<engine::Group>();
     panel.name = "notebookPanel";
@@ -133,15 +134,19 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         app.stage.clock().cancelTransitionsOf(*p);
         app.stage.clock().transition(*p, {.y = up ? -82.0 : 0.0, .timeMs = 85});
     };
-    auto close = [&app, editorHandle, boxHandle] {
+    // Text left unsaved is dropped, so the marks go back to what is stored (the icon may
+    // have followed the box while it was edited).
+    auto leave = [&app, id, marks, boxHandle] {
         if (auto* b = boxHandle.get()) b->setFocus(false);
+        refreshMarks(app, *marks, noteOf(readNotebook(app), id));
+    };
+    auto close = [&app, editorHandle, leave] {
+        leave();
         if (auto* e = editorHandle.get()) e->removeSelf();
         app.g.notebookGroup.reset();
         app.g.onCloseNotebook = nullptr;
     };
-    g.onCloseNotebook = [boxHandle] {
-        if (auto* b = boxHandle.get()) b->setFocus(false);
-    };
+    g.onCloseNotebook = leave;
     // Lifting a finger on the dimmed screen closes the editor, unless a change waits to be saved.
     dim.onTouch = [saveH, close](const engine::TouchEvent& ev) {
         if (ev.phase == engine::TouchPhase::Ended) {
@@ -151,8 +156,11 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         return true;
     };
 
-    box.onEditingBegan = [slide, eraseH] {
+    // The focus the editor gives an empty note on opening is no edit yet: "刪除" waits.
+    auto openingFocus = std::make_shared<bool>(note.empty());
+    box.onEditingBegan = [slide, eraseH, openingFocus] {
         slide(true);
+        if (std::exchange(*openingFocus, false)) return;
         if (auto* e = eraseH.get()) e->visible = true;
     };
     box.onTextChanged = [saveH, eraseH](const std::string&) {
