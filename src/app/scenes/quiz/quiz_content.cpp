@@ -27,7 +27,8 @@ void Quiz::showQuestion(std::optional<int> step) {
         std::string here = passageOf(p), before = passageOf(p - *step);
         if (here != before || (here.empty() && before.empty())) toTop = true;
     }
-    if (toTop) scroll_->scrollToY(0, 250);
+    // Already at the top, no scroll starts: a moving list would swallow the next tap.
+    if (toTop && scroll_->contentPosition().y != 0) scroll_->scrollToY(0, 250);
 
     if (auto* old = content_.get()) old->removeSelf();
     strip_->clear();
