@@ -43,6 +43,8 @@ struct Globals {
     double ipadScale = 1;
     double rowLabelSize = 16;
     std::string sumUsedTime = "0", sumRightNum = "0", sumAllNum = "0";
+    // Wall time of this launch (ms): the time of use counts from here.
+    double launchTimeMs = 0;
 
     // Catalogue, set by mainInfo.
     std::vector<std::string> input_titleText;
@@ -65,6 +67,8 @@ struct Globals {
     std::vector<PaperEntry> ccc;
     boost::json::value select2;
     boost::json::array quizArray;
+    // Which list the appearance screen shows: 1 the theme colours, 2 the star icons.
+    int UI_settingSelect = 1;
     bool continueQuizMode = false;
 
     // Decoded question banks, read on first use; each call of examinationQuestions copies

@@ -1,8 +1,12 @@
 #include "scenes/scene_registry.h"
 
+#include "scenes/UI_setting1/ui_setting1.h"
+#include "scenes/achievement/achievement.h"
 #include "scenes/covermenu.h"
+#include "scenes/forms/forms.h"
 #include "scenes/level0/level0.h"
 #include "scenes/placeholder.h"
+#include "scenes/setting/setting.h"
 
 namespace app {
 
@@ -10,6 +14,10 @@ void registerScenes(App& app) {
     auto& scenes = app.stage.scenes();
     scenes.registerScene("covermenu", [&app] { return std::make_unique<Covermenu>(app); });
     scenes.registerScene("level0", [&app] { return std::make_unique<Level0>(app); });
+    scenes.registerScene("setting", [&app] { return std::make_unique<Setting>(app); });
+    scenes.registerScene("UI_setting1", [&app] { return std::make_unique<UISetting1>(app); });
+    scenes.registerScene("achievement", [&app] { return std::make_unique<Achievement>(app); });
+    scenes.registerScene("forms", [&app] { return std::make_unique<Forms>(app); });
 
     struct Pending {
         const char* name;
@@ -20,8 +28,6 @@ void registerScenes(App& app) {
     static const Pending pending[] = {
         {"level1", "考古題", "level0"},        {"quiz", "測驗", "level1"},
         {"gameover", "測驗結果", "level1"},   {"statistics", "測驗紀錄", "level1"},
-        {"setting", "設定", "level0"},         {"UI_setting1", "外觀", "setting"},
-        {"achievement", "成就", "setting"},    {"forms", "意見回饋", "setting"},
     };
     for (const auto& p : pending) {
         std::optional<std::string> previous = p.previous ? std::optional<std::string>(p.previous) : std::nullopt;
