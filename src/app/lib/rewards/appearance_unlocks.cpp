@@ -67,6 +67,17 @@ const std::array<Rgb, 25>& themePalette() {
     return palette;
 }
 
+Rgb snapToPalette(const Rgb& colour) {
+    // Far below any visible difference, far above a rounding step of a value up to 1.
+    constexpr double kReadSlack = 1e-12;
+    for (const Rgb& p : themePalette()) {
+        bool same = true;
+        for (size_t i = 0; i < 3; ++i) same = same && std::abs(p[i] - colour[i]) <= kReadSlack;
+        if (same) return p;
+    }
+    return colour;
+}
+
 int storedStarType(std::optional<double> storedNumber) {
     int sets = appearanceListInfo(AppearanceList::StarIcons).items;
     if (!storedNumber || std::floor(*storedNumber) != *storedNumber) return 0;

@@ -38,6 +38,11 @@ const std::array<Rgb, 25>& themePalette();
 // that is not in the palette.
 std::optional<int> paletteItemOf(const Rgb& colour);
 
+// The JSON reader may return a number one unit in its last place away from the one written
+// (89/255 can come back as its neighbour), yet the ring on the current colour compares
+// exactly: a colour read back that close to a palette colour is taken as that colour.
+Rgb snapToPalette(const Rgb& colour);
+
 // Icon set i (from 1) is kept in key file "starType" as i - 1.
 inline int starTypeForIconSet(int item) { return item - 1; }
 // The icon set a stored "starType" names; a value that names none (a damaged file) is the
