@@ -2,10 +2,12 @@
 // expectations cannot see (colours, check boxes, rebuilds).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "fake_platform.h"
 #include "lib/rewards/appearance_unlocks.h"
+#include "lib/store/key_store.h"
 #include "main/startup.h"
 
 using namespace app;
@@ -17,7 +19,7 @@ namespace {
 // is a relaunch.
 class Launch {
 public:
-    explicit Launch(FakePlatform& p) : platform(p), stage(p) {
+    explicit Launch(FakePlatform& p) : platform(p), stage(p), launchWall(p.wallMs) {
         engine::Text::setMeasurer(&p.measurer);
         stage.tick(p.wallMs);
         stage.scenes().onLifecycle = [this](const std::string& e) { events.push_back(e); };
@@ -77,6 +79,7 @@ public:
 
     FakePlatform& platform;
     engine::Stage stage;
+    double launchWall;
     std::shared_ptr<App> app;
     std::vector<std::string> events;
 };
@@ -192,9 +195,26 @@ TEST_F(SettingsFlow, AchievementBarsFillTowardTheNextMilestone) {
     ASSERT_EQ(l.scene(), "achievement");
     auto bars = l.namesStartingWith("milestoneBar");
     ASSERT_EQ(bars.size(), 1u);  // only between 200 and 500 answered
-    auto* bar = static_cast<engine::RoundedRect*>(l.named("milestoneBar"));
-    double full = 60 - 38 + 4;
-    EXPECT_NEAR(bar->width, full / 3, 1e-9);
+    // One third of the bar that shows between the discs, plus the part under the left disc.
+    auto* bar = static_cast<engine::RectShape*>(l.named("milestoneBar"));
+    auto* left = l.named("milestone:reached");
+    double leftEdge = left->contentBounds().x + left->contentBounds().w;
+    double gap = 60 - left->contentBounds().w;
+    EXPECT_NEAR(bar->contentBounds().x + bar->contentBounds().w - leftEdge, gap / 3, 1e-9);
     EXPECT_EQ(l.namesStartingWith("milestone:reached").size(), 1u);
     EXPECT_EQ(platform.documents["rewardStarNum"], "10");
+}
+
+TEST_F(SettingsFlow, AchievementsStoreTheTimeOfUse) {
+    platform.documents["sumUsedTime"] = "1000";
+    Launch l(platform);
+    l.tapNamed("settings");
+    double before = platform.wallMs - l.launchWall;
+    l.tapNamed("row6");
+    ASSERT_EQ(l.scene(), "achievement");
+    // The stored time of use plus this run, up to the moment the screen was built.
+    auto stored = parseNumber(platform.documents["sumUsedTime"]);
+    ASSERT_TRUE(stored);
+    EXPECT_GE(*stored, 1000 + before);
+    EXPECT_LE(*stored, 1000 + (platform.wallMs - l.launchWall));
 }

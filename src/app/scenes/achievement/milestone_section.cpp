@@ -8,10 +8,12 @@
 namespace app {
 
 namespace {
-constexpr double kDisc = 38;
+constexpr double kDisc = 36;
 constexpr double kFirstDiscX = 40;
 constexpr double kDiscPitch = 60;
 constexpr double kBarHeight = 6;
+// Bars reach this far under the discs on each side, so that their ends never show.
+constexpr double kTuck = 3;
 }  // namespace
 
 std::string measureValueText(double value, const std::string& unit) { return formatNumber(value) + " " + unit; }
@@ -43,14 +45,16 @@ double drawMilestoneSection(App& app, engine::Group& group, double y, const Mile
     const auto& miles = s.measure->milestones;
     // Bars first, so that the discs cover their ends.
     for (size_t i = 0; i + 1 < miles.size(); ++i) {
-        double left = kFirstDiscX + static_cast<double>(i) * kDiscPitch + kDisc / 2 - 2;
-        double width = kDiscPitch - kDisc + 4;
-        auto& track = group.add<engine::RoundedRect>(left, discY, width, kBarHeight, kBarHeight / 2);
+        double left = kFirstDiscX + static_cast<double>(i) * kDiscPitch + kDisc / 2 - kTuck;
+        double gap = kDiscPitch - kDisc;
+        auto& track = group.add<engine::RectShape>(left, discY, gap + 2 * kTuck, kBarHeight);
         track.anchorX = 0;
         track.fill = faded;
+        // The share is of the bar that shows between the discs.
         double fill = milestoneBarFill(s.value, miles[i], miles[i + 1]);
         if (fill > 0) {
-            auto& bar = group.add<engine::RoundedRect>(left, discY, width * fill, kBarHeight, kBarHeight / 2);
+            double width = kTuck + gap * fill + (fill >= 1 ? kTuck : 0);
+            auto& bar = group.add<engine::RectShape>(left, discY, width, kBarHeight);
             bar.anchorX = 0;
             bar.fill = theme;
             bar.name = "milestoneBar";
@@ -62,7 +66,7 @@ double drawMilestoneSection(App& app, engine::Group& group, double y, const Mile
         auto& disc = group.add<engine::Image>("images/circle.png", x, discY, kDisc, kDisc);
         disc.tint = reached ? theme : faded;
         disc.name = reached ? "milestone:reached" : "milestone:ahead";
-        auto& number = group.add<engine::Text>(formatNumber(miles[i]), x, discY, engine::TextStyle{engine::Font::SystemBold, 14});
+        auto& number = group.add<engine::Text>(formatNumber(miles[i]), x, discY, engine::TextStyle{engine::Font::SystemBold, 13});
         number.color = reached ? engine::Color{1, 1, 1, 1} : fadedInk;
         for (int k = 0; k < 20 && number.contentWidth() > 0.79 * kDisc; ++k) number.setFontSize(number.style().size - 0.3);
 
