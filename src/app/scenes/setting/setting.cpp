@@ -140,10 +140,10 @@ void Setting::addYearRangeRow(engine::Group& view, int row) {
     // The filter's box and its text are two targets: the box ticks, the text picks N.
     double boxLeft = kControlX - 26;
     auto& boxButton = addRowButton(view, row, boxLeft, 13 + kPanelWidth - 6 - boxLeft);
-    int years = storedYearRange(app_.keys.readNumber("setting_selectRangeNum")).value_or(kYearRangeDefault);
-    if (!storedYearRange(app_.keys.readNumber("setting_selectRangeNum"))) {
-        app_.keys.write("setting_selectRangeNum", std::to_string(years));
-    }
+    // "0" until the user picks an N; a damaged value is repaired the same way.
+    auto stored = storedYearRange(app_.keys.readNumber("setting_selectRangeNum"));
+    int years = stored.value_or(kYearRangeDefault);
+    if (!stored) app_.keys.write("setting_selectRangeNum", std::to_string(years));
     auto& plate = view.add<engine::Button>(engine::Button::Options{
         .x = kTextX - 9,
         .y = rowY(row),
