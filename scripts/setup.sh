@@ -10,7 +10,8 @@ packages=(
   libboost-json1.81-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk fonts-liberation2
-  xvfb xauth
+  xvfb xauth libx11-dev
+  locales python3
 )
 
 missing=()

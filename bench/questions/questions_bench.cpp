@@ -61,12 +61,10 @@ void parseOnly(benchmark::State& state, fs::path file) {
 void parseIntoArena(benchmark::State& state, fs::path file) {
     testsupport::FakePlatform p(file.parent_path());
     std::string text = p.readResource(file.filename().string()).value_or("");
-    json::parse_options opt;
-    opt.allow_trailing_commas = true;
     for (auto _ : state) {
         json::monotonic_resource arena(text.size() * 2);
         std::error_code ec;
-        benchmark::DoNotOptimize(json::parse(text, ec, json::storage_ptr(&arena), opt));
+        benchmark::DoNotOptimize(json::parse(text, ec, json::storage_ptr(&arena), app::jsonParseOptions()));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }

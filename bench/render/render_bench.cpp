@@ -12,6 +12,9 @@
 #include "headless/headless_platform.h"
 #include "qt_canvas.h"
 #include "stage.h"
+#include "widgets/button.h"
+#include "widgets/text_button.h"
+#include "word_layout.h"
 
 namespace {
 
@@ -79,6 +82,70 @@ void BM_Paint600Words(benchmark::State& state) {
     for (auto _ : state) paint(f.stage, images, img);
 }
 BENCHMARK(BM_Paint600Words)->Unit(benchmark::kMillisecond);
+
+std::vector<engine::LayoutWord> layoutInput(const std::vector<std::string>& words) {
+    std::vector<engine::LayoutWord> out;
+    for (const auto& w : words) out.push_back({w + " ", engine::TextStyle{engine::Font::System, 13.2}, false});
+    return out;
+}
+
+engine::WordLayoutOptions passageOptions() {
+    engine::WordLayoutOptions o;
+    o.left = 8, o.width = 310, o.firstLineY = 14, o.lineStep = 13.2 * 1.318, o.paragraphGap = 13.2 * 0.9;
+    return o;
+}
+
+// The quiz's way: the justified layout as data, then one lean text button per word.
+void BM_LayoutAndBuild600Words(benchmark::State& state) {
+    Fixture f;
+    auto words = layoutInput(passageWords(600));
+    size_t nodes = 0;
+    for (auto _ : state) {
+        auto& g = f.stage.sceneLayer().add<engine::Group>();
+        auto laid = engine::layoutWords(words, passageOptions(), f.platform.textMeasurer());
+        for (size_t i = 0; i < words.size(); ++i) {
+            g.add<engine::TextButton>(words[i].text, laid.places[i].x, laid.places[i].y, words[i].style,
+                                      engine::Color::grey(0.12), engine::Color::grey(0.5));
+        }
+        nodes = g.numChildren();
+        g.removeSelf();
+        engine::flushDeferredDeletes();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_LayoutAndBuild600Words)->Unit(benchmark::kMillisecond);
+
+// The same words as full buttons (shape, image and label each), for comparison.
+void BM_LayoutAndBuild600WordsAsButtons(benchmark::State& state) {
+    Fixture f;
+    auto words = layoutInput(passageWords(600));
+    size_t nodes = 0;
+    for (auto _ : state) {
+        auto& g = f.stage.sceneLayer().add<engine::Group>();
+        auto laid = engine::layoutWords(words, passageOptions(), f.platform.textMeasurer());
+        for (size_t i = 0; i < words.size(); ++i) {
+            engine::Button::Options b;
+            b.x = laid.places[i].x, b.y = laid.places[i].y, b.anchorX = 0;
+            b.label = words[i].text;
+            b.labelStyle = words[i].style;
+            g.add<engine::Button>(b);
+        }
+        nodes = g.numChildren() * 4;
+        g.removeSelf();
+        engine::flushDeferredDeletes();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_LayoutAndBuild600WordsAsButtons)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutOnly600Words(benchmark::State& state) {
+    Fixture f;
+    auto words = layoutInput(passageWords(600));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::layoutWords(words, passageOptions(), f.platform.textMeasurer()));
+    }
+}
+BENCHMARK(BM_LayoutOnly600Words)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,10 +21,17 @@ struct LaunchOptions {
 // stores and the shared globals.
 struct App {
     App(engine::Stage& s, LaunchOptions opts)
-        : stage(s), platform(s.platform()), keys(s.platform()), tables(s.platform()), options(std::move(opts)) {}
+        : stage(s),
+          platform(s.platform()),
+          unsaved(std::make_shared<UnsavedDocuments>()),
+          keys(s.platform(), unsaved),
+          tables(s.platform(), unsaved),
+          options(std::move(opts)) {}
 
     engine::Stage& stage;
     engine::Platform& platform;
+    // Shared by both stores: what this run could not write, read back from memory.
+    std::shared_ptr<UnsavedDocuments> unsaved;
     KeyStore keys;
     JsonStore tables;
     LaunchOptions options;

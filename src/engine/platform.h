@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,14 @@ struct ScreenMetrics {
     double statusBarHeight = 0;
 };
 
+// What a download may take. A body longer than maxBytes, a content type that is not one of
+// contentTypes (when any are given), or a redirect to another scheme or host fails the
+// download; so does a transfer still running after the platform's overall deadline.
+struct DownloadOptions {
+    long long maxBytes = 0;                 // 0: no cap
+    std::vector<std::string> contentTypes;  // media types such as "application/json"; empty: any
+};
+
 struct DownloadCallbacks {
     std::function<void()> onBegan;
     std::function<void(long long received, long long total)> onProgress;
@@ -25,33 +34,55 @@ struct DownloadCallbacks {
     std::function<void(bool ok, const std::string& error)> onComplete;
 };
 
-// A native text input kept above the canvas at a rectangle in content units.
+// Native controls are drawn by the system above the whole canvas: nothing the engine paints
+// can cover them, so the engine hides one while something of its own lies over it (see
+// NativeControl). Rectangles are in content units. Events arrive from outside a frame.
+
+// A text field (one line) or text box (several lines).
 class NativeTextInput {
 public:
     virtual ~NativeTextInput() = default;
     virtual void setRect(const Rect& r) = 0;
+    virtual void setVisible(bool shown) = 0;
     virtual std::string text() const = 0;
+    // Replaces the text without a text-changed event, as the systems do.
     virtual void setText(const std::string& utf8) = 0;
+    // Focus begins editing (the keyboard comes up on a phone); losing it ends editing.
     virtual void setFocus(bool focused) = 0;
     virtual void setFontSize(double size) = 0;
-    std::function<void(const std::string&)> onEdited;
+
+    std::function<void()> onEditingBegan;
+    // Editing ended: focus left the control, or a text field's text was submitted.
+    std::function<void()> onEditingEnded;
+    // The user changed the text.
+    std::function<void(const std::string&)> onTextChanged;
 };
 
-// A native web view kept above the canvas at a rectangle in content units.
+// A web view.
 class WebView {
 public:
     virtual ~WebView() = default;
     virtual void setRect(const Rect& r) = 0;
+    virtual void setVisible(bool shown) = 0;
     virtual void load(const std::string& url) = 0;
     virtual void back() = 0;
     virtual void forward() = 0;
     virtual void reload() = 0;
     virtual std::string url() const = 0;
-    // Every navigation request (the address about to load).
+    virtual bool canGoBack() const = 0;
+    virtual bool canGoForward() const = 0;
+
+    // Every navigation request (the address about to load); canGoBack() and canGoForward()
+    // already answer for it.
     std::function<void(const std::string& url)> onRequest;
+    std::function<void(const std::string& url)> onLoadFinished;
+    std::function<void(const std::string& url, const std::string& error)> onLoadFailed;
 };
 
 enum class Key { Back, Other };
+
+// A read cap well above any file the app writes; stores pass tighter caps per kind.
+inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;
 
 // What the engine and the app ask of the system they run on.
 class Platform {
@@ -78,15 +109,26 @@ public:
         (void)absolutePath;
         return std::nullopt;
     }
-    virtual std::optional<std::string> readDocument(const std::string& name) const = 0;
-    // Writes the whole file or nothing: the old content stays until the new is complete.
+    // A documents file's content. Only a regular file of at most maxBytes is read; anything
+    // else (a folder, a link, a device, a longer file) counts as broken and reads as nothing.
+    virtual std::optional<std::string> readDocument(const std::string& name,
+                                                    std::size_t maxBytes = kMaxDocumentBytes) const = 0;
+    // Writes the whole file or nothing: the old content stays until the new is complete, and
+    // false tells that the new content was not stored (a full disk included). A link in the
+    // file's place is replaced by a regular file, never written through.
     virtual bool writeDocument(const std::string& name, const std::string& data) = 0;
     virtual bool documentExists(const std::string& name) const = 0;
+    // Removes a documents file; true when it is gone afterwards.
+    virtual bool removeDocument(const std::string& name) = 0;
+    // Removes what interrupted writes left beside the documents files (only names the write
+    // pattern makes); returns how many were removed. Run once at start-up.
+    virtual int removeInterruptedWrites() { return 0; }
     virtual void log(const std::string& line) = 0;
 
     // HTTP GET into a documents file; the file is replaced only after a complete transfer
     // with a success status.
-    virtual void download(const std::string& url, const std::string& documentName, DownloadCallbacks cb) = 0;
+    virtual void download(const std::string& url, const std::string& documentName, const DownloadOptions& options,
+                          DownloadCallbacks cb) = 0;
 
     virtual std::unique_ptr<NativeTextInput> createTextInput(const Rect& r, bool multiline) = 0;
     virtual std::unique_ptr<WebView> createWebView(const Rect& r) = 0;

@@ -16,6 +16,7 @@ Stage::Stage(Platform& platform)
 void Stage::settle() {
     scenes_.applyPending();
     flushDeferredDeletes();
+    nativeControls_.sync();
     dirty_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "clock.h"
 #include "display_object.h"
+#include "native_control.h"
 #include "platform.h"
 #include "scene_manager.h"
 #include "touch_dispatch.h"
@@ -28,6 +29,8 @@ public:
     Clock& clock() { return clock_; }
     SceneManager& scenes() { return scenes_; }
     TouchDispatcher& touches() { return touches_; }
+    // Where native controls (text boxes, web pages) are made; they are synced in settle().
+    NativeControls& nativeControls() { return nativeControls_; }
 
     // Input from the platform; each runs pending scene changes and deletions afterwards.
     void touch(const TouchEvent& ev);
@@ -38,7 +41,8 @@ public:
 
     // One frame at the given wall time: timers, then transitions, then scene changes.
     void tick(double wallMs);
-    // Runs work queued by a callback that came from outside a frame (a download).
+    // Runs work queued by a callback that came from outside a frame (a download), then
+    // brings the native controls to where their nodes are.
     void settle();
 
     // Painting is needed only after something may have changed.
@@ -55,6 +59,8 @@ private:
     Platform& platform_;
     // Declared first so that it outlives the display tree: objects may cancel timers as they go.
     Clock clock_;
+    // Before the tree, which holds the controls it keeps a list of.
+    NativeControls nativeControls_{platform_, root_, {0, 0, kWidth, kHeight}};
     Group root_;
     Group* sceneLayer_;
     Group* overlayLayer_;

@@ -218,3 +218,23 @@ TEST_F(SettingsFlow, AchievementsStoreTheTimeOfUse) {
     EXPECT_GE(*stored, 1000 + before);
     EXPECT_LE(*stored, 1000 + (platform.wallMs - l.launchWall));
 }
+
+TEST_F(SettingsFlow, FormPageCoversTheTopBarDownToTheBackButton) {
+    platform.metrics.safeTop = 44;
+    platform.metrics.safeHeight = 480 - 44 - 34;
+    Launch l(platform);
+    l.run(2000);
+    l.tapNamed("settings");
+    l.tapNamed("意見回饋");
+    ASSERT_EQ(l.scene(), "forms");
+    auto page = l.named("formPage")->contentBounds();
+    auto back = l.named("返 回")->contentBounds();
+    EXPECT_EQ(page.y, 44);
+    EXPECT_EQ(page.bottom(), back.y);
+    EXPECT_EQ(back.h, 30);
+    EXPECT_EQ(back.bottom(), 480 - 34);
+    EXPECT_EQ(page.w, 320);
+    l.tapNamed("返 回");
+    EXPECT_EQ(l.scene(), "setting");
+    EXPECT_EQ(l.named("formPage"), nullptr);
+}

@@ -87,13 +87,17 @@ TEST_F(StartupRules, TopBarTitleShrinksToFitButNotBelowTen) {
     engine::Group g;
     addTopBar(*app, "short", 160, g);
     addTopBar(*app, std::string(80, 'x'), 160, g);  // 80 x 0.5 x 10 = 400 wide even at size 10
-    std::vector<double> sizes;
+    std::vector<double> sizes, shadowSizes;
     for (const auto& c : g.children()) {
-        if (c->kind() == engine::DisplayObject::Kind::Text) sizes.push_back(static_cast<engine::Text&>(*c).style().size);
+        if (c->kind() != engine::DisplayObject::Kind::Text) continue;
+        double size = static_cast<engine::Text&>(*c).style().size;
+        (c->name == "titleShadow" ? shadowSizes : sizes).push_back(size);
     }
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_EQ(sizes[0], 16);
     EXPECT_NEAR(sizes[1], 10, 1e-9);
+    // The default blue is light enough to give the white title a shadow, which fits with it.
+    EXPECT_EQ(shadowSizes, sizes);
 }
 
 TEST(BackKey, TestsRunInOrder) {

@@ -30,12 +30,39 @@ TEST(BankDecode, WrongTypedFieldsCountAsMissing) {
 }
 
 TEST(BankDecode, RecordsThatAreNotObjectsOrHaveNoYearAreDropped) {
-    DecodedBank b = decodeBank(kMain, R"([1, "x", {"Q":"no year"}, {"ZZ":"110","Q":"year as text"}, {"Z":109,"Q":"kept"}])");
+    DecodedBank b = decodeBank(kMain, R"([1, "x", {"Q":"no year"}, {"ZZ":"110","Q":"year as text"}, {"ZZ":109,"Q":"kept"}])");
     ASSERT_EQ(b.records.size(), 1u);
     EXPECT_EQ(b.records[0].as_object().at("ZZ"), json::value(109));
     EXPECT_EQ(b.positions, std::vector<size_t>{5});
     EXPECT_EQ(b.droppedRecords, 4);
     EXPECT_EQ(bankLossReport("gsat.json", b), "Question bank gsat.json: records dropped: 4, fields of the wrong type ignored: 1");
+}
+
+TEST(BankDecode, ZIsTheYearOnlyInTheBankThatKeepsItsYearsThere) {
+    struct Case {
+        const char* bank;
+        const char* records;
+        std::optional<int> year;  // the ZZ of the one record, or nothing when it is dropped
+    } cases[] = {
+        {"cap.json", R"([{"Z":109,"Q":"a"}])", 109},
+        {"cap.json", R"([{"Z":109,"ZZ":108,"Q":"a"}])", 108},
+        {"gsat.json", R"([{"Z":109,"Q":"a"}])", std::nullopt},
+        {"civil.json", R"([{"Z":109,"Q":"a"}])", std::nullopt},
+        {"civil.json", R"([{"Z":109,"ZZ":108,"Q":"a"}])", 108},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bank) + " " + c.records);
+        const BankFile* file = findBankFile(c.bank);
+        ASSERT_NE(file, nullptr);
+        DecodedBank b = decodeBank(*file, std::string(c.records));
+        if (!c.year) {
+            EXPECT_TRUE(b.records.empty());
+            continue;
+        }
+        ASSERT_EQ(b.records.size(), 1u);
+        EXPECT_EQ(b.records[0].as_object().at("ZZ"), json::value(*c.year));
+        EXPECT_EQ(b.records[0].as_object().at("Z"), json::value(109));
+    }
 }
 
 TEST(BankDecode, YearlyBanksGetTheirYearAndIdsByPlaceInTheFile) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,15 +42,28 @@ public:
         std::lock_guard<std::mutex> l(mutex_);
         response_ = std::move(raw);
     }
+    // A request for this path (as in the request line) gets these bytes instead.
+    void respondTo(const std::string& path, std::string raw) {
+        std::lock_guard<std::mutex> l(mutex_);
+        byPath_[path] = std::move(raw);
+    }
+    // The body after the headers goes out one byte every intervalMs.
+    void trickle(int intervalMs) { trickleMs_ = intervalMs; }
     int requests() const { return requests_; }
     std::string lastRequestLine() const {
         std::lock_guard<std::mutex> l(mutex_);
         return lastRequestLine_;
     }
 
-    static std::string reply(const std::string& status, const std::string& body) {
-        return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
-               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    static std::string reply(const std::string& status, const std::string& body,
+                             const std::string& contentType = "application/json") {
+        std::string type = contentType.empty() ? "" : "Content-Type: " + contentType + "\r\n";
+        return "HTTP/1.1 " + status + "\r\n" + type + "Content-Length: " + std::to_string(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
+    }
+    static std::string redirect(const std::string& location) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + location +
+               "\r\nContent-Type: text/html\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     }
 
 private:
@@ -67,10 +82,27 @@ private:
             {
                 std::lock_guard<std::mutex> l(mutex_);
                 lastRequestLine_ = request.substr(0, request.find("\r\n"));
-                out = response_;
+                std::string path = lastRequestLine_.substr(0, lastRequestLine_.rfind(' '));
+                path = path.substr(path.find(' ') + 1);
+                auto it = byPath_.find(path);
+                out = it != byPath_.end() ? it->second : response_;
             }
             ++requests_;
-            ::send(c, out.data(), out.size(), MSG_NOSIGNAL);
+            size_t headEnd = out.find("\r\n\r\n");
+            if (trickleMs_ > 0 && headEnd != std::string::npos) {
+                size_t sent = headEnd + 4;
+                bool open = ::send(c, out.data(), sent, MSG_NOSIGNAL) > 0;
+                for (; open && sent < out.size(); ++sent) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(trickleMs_));
+                    open = ::send(c, out.data() + sent, 1, MSG_NOSIGNAL) > 0;
+                }
+            } else {
+                for (size_t sent = 0; sent < out.size();) {
+                    ssize_t n = ::send(c, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+                    if (n <= 0) break;
+                    sent += static_cast<size_t>(n);
+                }
+            }
             ::shutdown(c, SHUT_RDWR);
             ::close(c);
         }
@@ -81,6 +113,8 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::string response_;
+    std::map<std::string, std::string> byPath_;
+    std::atomic<int> trickleMs_{0};
     std::string lastRequestLine_;
     std::atomic<int> requests_{0};
 };

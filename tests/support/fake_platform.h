@@ -47,6 +47,13 @@ public:
     bool failWrites = false;
     bool quitCalled = false;
     int downloads = 0;
+    engine::DownloadOptions lastDownloadOptions;
+    int interruptedWriteSweeps = 0;
+    struct Alert {
+        std::string title, message;
+        std::vector<std::string> buttons;
+    };
+    std::vector<Alert> alerts;
     FakeMeasurer measurer;
 
     size_t linesContaining(const std::string& part) const {
@@ -69,9 +76,11 @@ public:
     std::optional<std::string> readFile(const std::string& absolutePath) const override {
         return readWholeFile(absolutePath);
     }
-    std::optional<std::string> readDocument(const std::string& n) const override {
+    // A document longer than the reader's cap reads as nothing, as on the real platform.
+    std::optional<std::string> readDocument(const std::string& n,
+                                            std::size_t maxBytes = engine::kMaxDocumentBytes) const override {
         auto it = documents.find(n);
-        if (it == documents.end()) return std::nullopt;
+        if (it == documents.end() || it->second.size() > maxBytes) return std::nullopt;
         return it->second;
     }
     bool writeDocument(const std::string& n, const std::string& data) override {
@@ -80,15 +89,24 @@ public:
         return true;
     }
     bool documentExists(const std::string& n) const override { return documents.count(n) != 0; }
+    bool removeDocument(const std::string& n) override {
+        documents.erase(n);
+        return true;
+    }
+    int removeInterruptedWrites() override { return ++interruptedWriteSweeps, 0; }
     void log(const std::string& line) override { logLines.push_back(line); }
-    void download(const std::string&, const std::string&, engine::DownloadCallbacks cb) override {
+    void download(const std::string&, const std::string&, const engine::DownloadOptions& options,
+                  engine::DownloadCallbacks cb) override {
         ++downloads;
+        lastDownloadOptions = options;
         if (cb.onComplete) cb.onComplete(false, "no network in this fake");
     }
     std::unique_ptr<engine::NativeTextInput> createTextInput(const engine::Rect&, bool) override { return nullptr; }
     std::unique_ptr<engine::WebView> createWebView(const engine::Rect&) override { return nullptr; }
-    void showAlert(const std::string&, const std::string&, const std::vector<std::string>&,
-                   std::function<void(int)>) override {}
+    void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                   std::function<void(int)>) override {
+        alerts.push_back({title, message, buttons});
+    }
     void showRatingPrompt(const std::string&, const std::string&) override {}
     void openUrl(const std::string&) override {}
     void quit() override { quitCalled = true; }

@@ -1,9 +1,11 @@
 #include "startup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
+#include "lib/inputData/question_update.h"
 #include "main/screen_frame.h"
 #include "main/theme_colour.h"
 #include "main/top_bar.h"
@@ -15,6 +17,36 @@ namespace {
 constexpr double kUsageTimerMs = 10000;
 }
 
+void tidyDocuments(App& app) {
+    int removed = app.platform.removeInterruptedWrites();
+    if (removed > 0) app.platform.log("Removed " + std::to_string(removed) + " files left by interrupted writes");
+    // A download checked before it was killed may leave its temporary file; a new one
+    // starts from nothing anyway.
+    app.platform.removeDocument(kDownloadingQuestionsFile);
+}
+
+void reportUnwritableDocuments(App& app) {
+    app.unsaved->onFirstFailure = [&app] {
+        app.platform.showAlert("無法儲存資料",
+                               "App 的資料夾無法寫入（可能是儲存空間已滿或沒有權限），"
+                               "這次使用的設定與進度只會暫時保留，關閉 App 後就會消失。",
+                               {"確定"}, {});
+    };
+}
+
+std::string firstSceneName(App& app) {
+    // The stored exam type is checked before any screen is laid out: a damaged "select0"
+    // (any bytes at all) must not reach the title bar's text fitting.
+    std::string stored = app.keys.read("select0");
+    const auto& known = app.g.input_titleText;
+    if (stored == "0" || std::find(known.begin(), known.end(), stored) == known.end()) {
+        // As on a first launch: the chooser's back key then offers to quit.
+        app.g.select0.reset();
+        return "covermenu";
+    }
+    return "level0";
+}
+
 std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     auto app = std::make_shared<App>(stage, std::move(options));
     App& a = *app;
@@ -24,6 +56,9 @@ std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     g.launchTimeMs = launchMs;
 
     a.random.seed(static_cast<unsigned>(static_cast<long long>(launchMs / 1000)));
+
+    reportUnwritableDocuments(a);
+    tidyDocuments(a);
 
     g.sumUsedTime = a.keys.read("sumUsedTime");
     g.sumRightNum = a.keys.read("sumRightNum");
@@ -58,10 +93,12 @@ std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     }
     clock.timer(400, [&a] {
         computeBottomBand(a.g, a.platform);
-        a.gotoScene(a.keys.read("select0") == "0" ? "covermenu" : "level0");
+        a.gotoScene(firstSceneName(a));
     });
     clock.timer(1800, [&a] { computeTopFrame(a.g, a.platform); });
-    double usedBase = parseNumber(g.sumUsedTime).value_or(0);
+    // A stored total that is not a finite count in range starts again from 0 rather than
+    // turning every later write into inf.
+    double usedBase = storedCount(parseNumber(g.sumUsedTime)).value_or(0);
     clock.timer(
         kUsageTimerMs,
         [&a, usedBase, launchMs] { a.keys.write("sumUsedTime", usedBase + std::round(a.platform.nowMs() - launchMs)); },

@@ -6,17 +6,18 @@ namespace app {
 
 namespace {
 constexpr double kThemeResetDate = 20190603;
-}
+// Three numbers take well under a hundred bytes; a longer file is no colour this app wrote.
+constexpr std::size_t kMaxThemeFileBytes = 4096;
+}  // namespace
 
 std::optional<Rgb> loadThemeColour(const JsonStore& tables) {
-    auto v = tables.load("rgbs.json");
+    auto v = tables.load("rgbs.json", kMaxThemeFileBytes);
     if (!v) return std::nullopt;
-    auto entries = listEntries(*v);
     Rgb rgb{};
     for (int i = 1; i <= 3; ++i) {
-        auto it = entries.find(i);
-        if (it == entries.end()) return std::nullopt;
-        auto n = asNumber(it->second);
+        const json::value* entry = listEntry(*v, i);
+        if (!entry) return std::nullopt;
+        auto n = asNumber(*entry);
         if (!n) return std::nullopt;
         rgb[static_cast<size_t>(i - 1)] = *n;
     }

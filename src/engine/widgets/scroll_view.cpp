@@ -26,17 +26,61 @@ ScrollView::ScrollView(Clock& clock, const Options& o)
     onWheel = [this](double dx, double dy) { return handleWheel(dx, dy); };
 }
 
+namespace {
+bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+}  // namespace
+
+Rect ScrollView::contentExtent() const {
+    // Measuring walks the whole content; every frame of a motion asks for it several times.
+    if (!bounds_ || boundsChildren_ != content_->numChildren()) {
+        bounds_ = content_->localBounds();
+        boundsChildren_ = content_->numChildren();
+    }
+    return *bounds_;
+}
+
 double ScrollView::scrollHeight() const {
     if (scrollHeight_) return *scrollHeight_;
-    return std::max(0.0, content_->localBounds().bottom());
+    double b = contentExtent().bottom();
+    return std::isfinite(b) ? std::max(0.0, b) : 0.0;
 }
 
 double ScrollView::scrollWidth() const {
     if (scrollWidth_) return *scrollWidth_;
-    return std::max(0.0, content_->localBounds().right());
+    double r = contentExtent().right();
+    return std::isfinite(r) ? std::max(0.0, r) : 0.0;
+}
+
+void ScrollView::setScrollHeight(std::optional<double> h) {
+    if (h && !std::isfinite(*h)) return;
+    scrollHeight_ = h;
+}
+
+void ScrollView::setScrollWidth(std::optional<double> w) {
+    if (w && !std::isfinite(*w)) return;
+    scrollWidth_ = w;
+}
+
+void ScrollView::contentChanged() {
+    bounds_.reset();
+    if (mode_ == Mode::Dragging) return;
+    Range rx = rangeX(), ry = rangeY();
+    auto inside = [&](Point p) { return Point{std::clamp(p.x, rx.lo, rx.hi), std::clamp(p.y, ry.lo, ry.hi)}; };
+    Point p = contentPosition();
+    Point to = inside(p);
+    if (to.x == p.x && to.y == p.y) {
+        // Still inside: a running scroll goes on, to a target that is inside as well.
+        if (mode_ == Mode::Animating || mode_ == Mode::Settling) animTo_ = inside(animTo_);
+        return;
+    }
+    mode_ = Mode::Idle;
+    velocity_ = {};
+    place(to);
+    settleOrRest();
 }
 
 void ScrollView::place(Point p) {
+    if (!finite(p)) return;
     if (p.x == content_->x && p.y == content_->y) return;
     content_->x = p.x;
     content_->y = p.y;
@@ -56,6 +100,7 @@ Point ScrollView::settledTarget() const {
 }
 
 void ScrollView::setContentPosition(Point p) {
+    if (!finite(p)) return;
     mode_ = Mode::Idle;
     velocity_ = {};
     Range rx = rangeX(), ry = rangeY();
@@ -63,6 +108,7 @@ void ScrollView::setContentPosition(Point p) {
 }
 
 void ScrollView::scrollTo(Point p, double timeMs) {
+    if (!finite(p) || std::isnan(timeMs)) return;
     Range rx = rangeX(), ry = rangeY();
     Point to{std::clamp(p.x, rx.lo, rx.hi), std::clamp(p.y, ry.lo, ry.hi)};
     if (timeMs <= 0) {
@@ -188,6 +234,21 @@ void ScrollView::stepMomentum(double dt) {
 }
 
 bool ScrollView::handleTouch(const TouchEvent& ev) {
+    if (!finite(ev.pos)) {
+        // A position no finger can have. An ending still lets go, as a cancel where it began.
+        if (ev.phase == TouchPhase::Began) return false;
+        if (ev.phase == TouchPhase::Moved) return true;
+        TouchEvent cancel = ev;
+        cancel.phase = TouchPhase::Cancelled;
+        cancel.pos = ev.start;
+        if (finite(cancel.pos)) return handleTouch(cancel);
+        if (mode_ == Mode::Dragging) endDrag({});
+        return true;
+    }
+    if (onTouchPhase) {
+        auto observe = onTouchPhase;  // the observer may replace itself
+        observe(ev);
+    }
     switch (ev.phase) {
         case TouchPhase::Began: {
             // The position shown past an end is where an elastic drag would have put it.
@@ -261,6 +322,7 @@ bool ScrollView::handleIntercept(const TouchEvent& ev) {
 }
 
 bool ScrollView::handleWheel(double dx, double dy) {
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
     // A plain wheel turns a sideways-only area.
     if (horizontal_ && !vertical_ && dx == 0) std::swap(dx, dy);
     Point before = contentPosition();

@@ -48,12 +48,19 @@ public:
     void scrollToY(double y, double timeMs = 0) { scrollTo({contentPosition().x, y}, timeMs); }
     void scrollToX(double x, double timeMs = 0) { scrollTo({x, contentPosition().y}, timeMs); }
 
-    // The scrolled extent. Unless set, it is the bottom (right) edge of the content's bounds,
-    // measured whenever it is needed, so content added after construction counts.
-    void setScrollHeight(std::optional<double> h) { scrollHeight_ = h; }
-    void setScrollWidth(std::optional<double> w) { scrollWidth_ = w; }
+    // The scrolled extent. Unless set, it is the bottom (right) edge of the content's bounds.
+    // The bounds are measured again when the content group gains or loses a child, and
+    // after contentChanged() (call it when anything inside changed size or moved); a
+    // non-finite extent is ignored.
+    void setScrollHeight(std::optional<double> h);
+    void setScrollWidth(std::optional<double> w);
     double scrollHeight() const;
     double scrollWidth() const;
+    // The content changed size or moved: the bounds are measured again and a position past
+    // the new ends is brought inside at once (content from 2000 to 600 units must not leave
+    // the view looking at nothing). A finger still dragging keeps the content; it settles on
+    // release.
+    void contentChanged();
     // The lowest content position on each axis (the upper one is 0).
     double minY() const { return std::min(0.0, height_ - scrollHeight()); }
     double minX() const { return std::min(0.0, width_ - scrollWidth()); }
@@ -72,6 +79,10 @@ public:
     std::function<void(Point)> onScroll;
     // The content came to rest after a drag or a motion.
     std::function<void()> onStop;
+    // Every phase of a touch the view handles as its own: one that began on its empty area,
+    // or one it took over from a control inside it (then it starts with a Began at the
+    // point where the finger went down). Swipes are recognised from these.
+    std::function<void(const TouchEvent&)> onTouchPhase;
 
     bool bounces;
     double snapY;
@@ -106,6 +117,10 @@ private:
     double width_, height_;
     bool vertical_, horizontal_;
     std::optional<double> scrollHeight_, scrollWidth_;
+    // The content's bounds as last measured, and the child count they were measured at.
+    mutable std::optional<Rect> bounds_;
+    mutable size_t boundsChildren_ = 0;
+    Rect contentExtent() const;
 
     Mode mode_ = Mode::Idle;
     bool framesRunning_ = false;

@@ -15,6 +15,7 @@
 #include "headless/driver.h"
 #include "main/startup.h"
 #include "stage_widget.h"
+#include "startup_figure.h"
 #include "window_platform.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool hasArg(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vornicqt::StartupFigure figure;
     bool headless = hasArg(argc, argv, "--headless");
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(qtArgs.size());
     qtArgs.push_back(nullptr);
     QApplication qapp(qtArgc, qtArgs.data());
+    figure.mark("qt");
     QCoreApplication::setApplicationName("Vornic");
     QCoreApplication::setOrganizationName("Vornic");
 
@@ -74,7 +77,9 @@ int main(int argc, char** argv) {
     QCommandLineOption now("now", "Wall clock at launch, seconds since the epoch.", "EPOCH");
     QCommandLineOption windowShot("window-shot", "Save the window to FILE after a second and a half, then quit.",
                                   "FILE");
-    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now, windowShot});
+    QCommandLineOption firstFrame("first-frame",
+                                  "Print how long the first screen took to appear after the process started, then quit.");
+    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now, windowShot, firstFrame});
     cli.process(arguments);
 
     vornicqt::QtPlatformConfig config;
@@ -127,10 +132,30 @@ int main(int argc, char** argv) {
         h = w * 3 / 2;
     }
     window.resize(w, h);
+    // Half a content unit per pixel is as small as the screens stay readable.
+    window.setMinimumSize(160, 240);
     window.show();
+    figure.mark("shown");
+    // The clock starts with the app: timers set at start-up count from this moment, not from
+    // the first frame that happens to come later.
+    stage.tick(platform.nowMs());
     auto running = app::startApp(stage, options);
+    figure.mark("started");
     stage.settle();
     window.wake();
+    if (cli.isSet(firstFrame)) {
+        window.onPainted = [&figure, &stage, blank = true, reported = false]() mutable {
+            if (reported) return;
+            if (stage.scenes().currentName().empty()) {
+                if (blank) figure.mark("blank frame"), blank = false;
+                return;
+            }
+            reported = true;
+            std::printf("%s\n", qPrintable(figure.report()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, [] { QApplication::quit(); });
+        };
+    }
     if (cli.isSet(windowShot)) {
         // A look at the real window, for the test that checks it paints.
         QString file = cli.value(windowShot);

@@ -1,6 +1,9 @@
 #include "qt_canvas.h"
 
+#include <QFileInfo>
 #include <QPainterPath>
+#include <QSvgRenderer>
+#include <cmath>
 
 #include "qt_platform.h"
 #include "qt_text_measurer.h"
@@ -17,17 +20,54 @@ namespace {
 QRectF toQRect(const engine::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
-const QImage& ImageCache::get(const std::string& path, engine::Color tint, bool greyscale) {
+namespace {
+// Rasters of many window sizes are not kept: a window being resized would pile them up.
+constexpr qsizetype kMaxImages = 600;
+constexpr int kMaxPixels = 4096;
+}  // namespace
+
+ImageCache::ImageCache(const QtPlatform& platform) : platform_(platform) {}
+ImageCache::~ImageCache() = default;
+
+QSvgRenderer* ImageCache::sourceFor(const std::string& path) {
+    QString key = QString::fromStdString(path);
+    auto it = sources_.find(key);
+    if (it != sources_.end()) return it->get();
+    std::shared_ptr<QSvgRenderer> renderer;
+    if (key.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QString svg = platform_.resourcePath(path);
+        svg.replace(svg.size() - 4, 4, QStringLiteral(".svg"));
+        if (QFileInfo::exists(svg)) {
+            renderer = std::make_shared<QSvgRenderer>(svg);
+            if (!renderer->isValid()) renderer.reset();
+        }
+    }
+    return sources_.insert(key, renderer)->get();
+}
+
+const QImage& ImageCache::get(const std::string& path, engine::Color tint, bool greyscale, QSize pixels) {
+    QSvgRenderer* source = pixels.isEmpty() ? nullptr : sourceFor(path);
+    if (source) pixels = pixels.boundedTo({kMaxPixels, kMaxPixels});
     QString key = QString::fromStdString(path) + QString("|%1|%2|%3|%4|%5")
                                                     .arg(tint.r, 0, 'f', 3)
                                                     .arg(tint.g, 0, 'f', 3)
                                                     .arg(tint.b, 0, 'f', 3)
                                                     .arg(tint.a, 0, 'f', 3)
                                                     .arg(greyscale);
+    if (source) key += QString("|%1x%2").arg(pixels.width()).arg(pixels.height());
     auto it = images_.find(key);
     if (it != images_.end()) return *it;
-    QImage img(platform_.resourcePath(path));
-    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (images_.size() >= kMaxImages) images_.clear();
+    QImage img;
+    if (source) {
+        img = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        source->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    } else {
+        img = QImage(platform_.resourcePath(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     bool plain = tint == engine::Color{1, 1, 1, 1};
     if (!img.isNull() && (greyscale || !plain)) {
         for (int y = 0; y < img.height(); ++y) {
@@ -93,7 +133,12 @@ void QtCanvas::polyline(const std::vector<engine::Point>& pts, engine::Color col
 
 void QtCanvas::image(const std::string& path, const engine::Rect& r, engine::Color tint, bool greyscale,
                      bool mirrored) {
-    const QImage& img = images_.get(path, tint, greyscale);
+    // The pixels the image covers: the painter's scale (window size, device pixel ratio and
+    // any scaling in the display tree) applied to its size.
+    QTransform t = p_.deviceTransform();
+    double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
+    QSize pixels(static_cast<int>(std::ceil(r.w * sx - 0.01)), static_cast<int>(std::ceil(r.h * sy - 0.01)));
+    const QImage& img = images_.get(path, tint, greyscale, pixels);
     if (img.isNull()) return;
     if (mirrored) {
         p_.save();

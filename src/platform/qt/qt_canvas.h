@@ -4,22 +4,32 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <memory>
 
 #include "canvas.h"
+
+class QSvgRenderer;
 
 namespace vornicqt {
 
 class QtPlatform;
 
 // Loads interface and question images once, and keeps their tinted and greyed variants.
+// An image whose vector source ships beside it ("images/star1.svg" beside "images/star1.png")
+// is drawn from the source at the pixel size it covers on the screen, so that it is as crisp
+// on a dense screen as the text; a picture without one is the picture.
 class ImageCache {
 public:
-    explicit ImageCache(const QtPlatform& platform) : platform_(platform) {}
-    const QImage& get(const std::string& path, engine::Color tint, bool greyscale);
+    explicit ImageCache(const QtPlatform& platform);
+    ~ImageCache();
+    // pixels: the size the image covers on the device, for images drawn from a source.
+    const QImage& get(const std::string& path, engine::Color tint, bool greyscale, QSize pixels = {});
 
 private:
+    QSvgRenderer* sourceFor(const std::string& path);
     const QtPlatform& platform_;
     QHash<QString, QImage> images_;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> sources_;  // null: the image has no source
 };
 
 // Paints the display tree with QPainter. The painter arrives scaled so that one content unit

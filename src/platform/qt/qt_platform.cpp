@@ -7,9 +7,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 namespace vornicqt {
@@ -17,19 +18,18 @@ namespace vornicqt {
 namespace {
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-std::optional<std::string> readWhole(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray data = f.readAll();
-    return std::string(data.constData(), static_cast<size_t>(data.size()));
+// The name QSaveFile gives the temporary file of a write: the file's name, a dot and six
+// letters or digits. No name the app stores ends that way.
+bool isInterruptedWriteName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
 }
+}  // namespace
 
-// A documents name is one file name: no folders, nothing that climbs out of the folder.
-bool isPlainName(const std::string& name) {
+bool isPlainDocumentName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
-}  // namespace
 
 QtPlatform::QtPlatform(QtPlatformConfig config) : config_(std::move(config)) {
     QDir().mkpath(config_.documentsDir);
@@ -45,52 +45,127 @@ double QtPlatform::nowMs() const {
 std::string QtPlatform::name() const { return config_.platformName.toStdString(); }
 
 QString QtPlatform::resourcePath(const std::string& path) const {
-    return QDir(config_.resourceDir).filePath(QDir::cleanPath(q(path)));
+    // Resource names come from data (question ids make image names), so a name that would
+    // leave the resource folder is refused rather than cleaned into some other file.
+    QString p = q(path);
+    if (p.isEmpty() || p.contains(QChar(0)) || p.contains('\\') || QDir::isAbsolutePath(p)) return {};
+    QString clean = QDir::cleanPath(p);
+    if (clean == ".." || clean.startsWith("../") || clean == ".") return {};
+    return QDir(config_.resourceDir).filePath(clean);
 }
 
 QString QtPlatform::documentPath(const std::string& name) const { return QDir(config_.documentsDir).filePath(q(name)); }
 
+std::optional<std::string> QtPlatform::readRegular(const QString& path, std::size_t maxBytes, bool followLinks) const {
+    if (path.isEmpty()) return std::nullopt;
+    QFileInfo info(path);
+    auto broken = [&](const std::string& why) -> std::optional<std::string> {
+        // Reading never changes the platform; the log line is its only trace.
+        const_cast<QtPlatform*>(this)->log(info.fileName().toStdString() + " " + why + ": read as broken");
+        return std::nullopt;
+    };
+    if (info.isSymLink()) {
+        if (!followLinks) return broken("is a link");
+    } else if (!info.exists()) {
+        return std::nullopt;
+    }
+    // A FIFO would block the read, a device would never end: only regular files are read.
+    if (!info.isFile()) return broken("is not a regular file");
+    if (static_cast<unsigned long long>(info.size()) > maxBytes) {
+        return broken("is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    // The file may grow after the size check; never more than the cap is read.
+    QByteArray data = f.read(static_cast<qint64>(maxBytes) + 1);
+    if (static_cast<std::size_t>(data.size()) > maxBytes) {
+        return broken("is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
 std::optional<engine::Size> QtPlatform::imageSize(const std::string& resourcePath_) const {
-    QImageReader reader(resourcePath(resourcePath_));
+    QString path = resourcePath(resourcePath_);
+    if (path.isEmpty()) return std::nullopt;
+    QImageReader reader(path);
     QSize s = reader.size();
     if (!s.isValid()) return std::nullopt;
     return engine::Size{static_cast<double>(s.width()), static_cast<double>(s.height())};
 }
 
 std::optional<std::string> QtPlatform::readResource(const std::string& path) const {
-    return readWhole(resourcePath(path));
+    // The resource folder is the build's own: links in it are followed.
+    return readRegular(resourcePath(path), kMaxResourceBytes, true);
 }
 
 std::optional<std::string> QtPlatform::readFile(const std::string& absolutePath) const {
-    return readWhole(q(absolutePath));
+    return readRegular(q(absolutePath), kMaxResourceBytes, true);
 }
 
-bool QtPlatform::resourceExists(const std::string& path) const { return QFileInfo(resourcePath(path)).isFile(); }
+bool QtPlatform::resourceExists(const std::string& path) const {
+    QString p = resourcePath(path);
+    return !p.isEmpty() && QFileInfo(p).isFile();
+}
 
-std::optional<std::string> QtPlatform::readDocument(const std::string& name) const {
-    if (!isPlainName(name)) return std::nullopt;
-    return readWhole(documentPath(name));
+std::optional<std::string> QtPlatform::readDocument(const std::string& name, std::size_t maxBytes) const {
+    if (!isPlainDocumentName(name)) return std::nullopt;
+    return readRegular(documentPath(name), maxBytes, false);
 }
 
 bool QtPlatform::documentExists(const std::string& name) const {
-    return isPlainName(name) && QFileInfo(documentPath(name)).isFile();
+    if (!isPlainDocumentName(name)) return false;
+    QFileInfo info(documentPath(name));
+    return !info.isSymLink() && info.isFile();
+}
+
+bool QtPlatform::removeDocument(const std::string& name) {
+    if (!isPlainDocumentName(name)) return false;
+    QString path = documentPath(name);
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (info.isDir() && !info.isSymLink()) return false;
+    // A link is removed itself, never its target.
+    return QFile::remove(path);
+}
+
+int QtPlatform::removeInterruptedWrites() {
+    QDir dir(config_.documentsDir);
+    int removed = 0;
+    const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries) {
+        if (info.isSymLink() || !info.isFile() || !isInterruptedWriteName(info.fileName())) continue;
+        if (QFile::remove(info.filePath())) ++removed;
+    }
+    return removed;
 }
 
 bool QtPlatform::writeDocument(const std::string& name, const std::string& data) {
-    if (!isPlainName(name)) return false;
-    // QSaveFile writes a temporary file and renames it over the old one on commit, so the old
-    // content stays whole until the new content is complete.
-    QSaveFile f(documentPath(name));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const char* p = data.data();
-    qint64 left = static_cast<qint64>(data.size());
-    if (failWritesAfter_ >= 0 && left > failWritesAfter_) {
-        f.write(p, failWritesAfter_);
-        f.cancelWriting();
-        f.commit();
-        return false;
+    if (!isPlainDocumentName(name)) return false;
+    QString path = documentPath(name);
+    QFileInfo info(path);
+    if (info.isSymLink()) {
+        // Writing through a link would change a file outside the folder; the link goes and a
+        // regular file takes its place.
+        if (!QFile::remove(path)) return false;
+    } else if (info.isDir()) {
+        return false;  // a folder in the file's place
     }
-    if (f.write(p, left) != left) {
+    // QSaveFile writes a temporary file and renames it over the old one on commit, so the old
+    // content stays whole until the new content is complete. Unbuffered, every write reaches
+    // the file at once, so a full disk shows as a short write here: a buffered QSaveFile
+    // would only meet it in commit(), which then still renamed the short file into place.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const qint64 size = static_cast<qint64>(data.size());
+    // The fault-injecting writer stops short, as a full disk does.
+    const qint64 allowed = failWritesAfter_ >= 0 ? std::min(size, failWritesAfter_) : size;
+    qint64 written = 0;
+    while (written < allowed) {
+        qint64 n = f.write(data.data() + written, allowed - written);
+        if (n <= 0) break;
+        written += n;
+    }
+    if (written != size || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         f.commit();
         return false;
@@ -101,55 +176,6 @@ bool QtPlatform::writeDocument(const std::string& name, const std::string& data)
 void QtPlatform::log(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-}
-
-void QtPlatform::download(const std::string& url, const std::string& documentName, engine::DownloadCallbacks cb) {
-    auto fail = [cb](const std::string& why) {
-        if (cb.onComplete) cb.onComplete(false, why);
-    };
-    QUrl u(q(url));
-    if (!u.isValid() || (u.scheme() != "http" && u.scheme() != "https") || !isPlainName(documentName)) {
-        fail("invalid address or target");
-        return;
-    }
-    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest req(u);
-    req.setTransferTimeout(config_.downloadTimeoutMs);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = network_->get(req);
-    ++inFlight_;
-    // The body goes to a temporary file that replaces the target only after a complete
-    // transfer with a success status.
-    auto file = std::make_shared<QSaveFile>(documentPath(documentName));
-    if (!file->open(QIODevice::WriteOnly)) {
-        reply->abort();
-    }
-    if (cb.onBegan) cb.onBegan();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file] {
-        if (file->isOpen()) file->write(reply->readAll());
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cb](qint64 got, qint64 total) {
-        if (cb.onProgress) cb.onProgress(got, total);
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, file, cb] {
-        --inFlight_;
-        int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && file->isOpen();
-        std::string why;
-        if (ok) {
-            file->write(reply->readAll());
-            ok = file->commit();
-            if (!ok) why = "could not write the downloaded file";
-        } else {
-            why = reply->error() != QNetworkReply::NoError ? reply->errorString().toStdString()
-                                                          : "HTTP status " + std::to_string(status);
-            file->cancelWriting();
-            file->commit();
-        }
-        reply->deleteLater();
-        if (cb.onComplete) cb.onComplete(ok, why);
-        if (afterCallback) afterCallback();
-    });
 }
 
 std::unique_ptr<engine::NativeTextInput> QtPlatform::createTextInput(const engine::Rect&, bool) { return nullptr; }

@@ -8,6 +8,7 @@
 #include "qt_text_measurer.h"
 
 class QNetworkAccessManager;
+class QUrl;
 
 namespace vornicqt {
 
@@ -16,8 +17,19 @@ struct QtPlatformConfig {
     QString resourceDir;
     QString platformName = "Linux";  // what name() reports; "Win" selects the Windows build's ways
     engine::ScreenMetrics metrics;   // safe area and status bar in content units
-    int downloadTimeoutMs = 30000;
+    int downloadTimeoutMs = 30000;    // a download silent this long fails
+    int downloadDeadlineMs = 60000;   // a download still running this long fails
 };
+
+// Resources and outside files are the build's own; the cap only keeps a wrong path (a huge
+// file) from being read whole.
+inline constexpr std::size_t kMaxResourceBytes = 256u << 20;
+
+// A documents name is one file name: no folders, nothing that climbs out of the folder.
+bool isPlainDocumentName(const std::string& name);
+
+// A download follows a redirect only to the same scheme (https never to http), host and port.
+bool redirectStaysAtOrigin(const QUrl& from, const QUrl& to);
 
 // The engine's Platform on Qt: files (every documents write atomic), fonts and text metrics,
 // image sizes, HTTP download, logging. Windowed and headless front ends add the native
@@ -39,12 +51,16 @@ public:
     std::optional<std::string> readResource(const std::string& path) const override;
     bool resourceExists(const std::string& path) const override;
     std::optional<std::string> readFile(const std::string& absolutePath) const override;
-    std::optional<std::string> readDocument(const std::string& name) const override;
+    std::optional<std::string> readDocument(const std::string& name,
+                                            std::size_t maxBytes = engine::kMaxDocumentBytes) const override;
     bool writeDocument(const std::string& name, const std::string& data) override;
     bool documentExists(const std::string& name) const override;
+    bool removeDocument(const std::string& name) override;
+    int removeInterruptedWrites() override;
     void log(const std::string& line) override;
 
-    void download(const std::string& url, const std::string& documentName, engine::DownloadCallbacks cb) override;
+    void download(const std::string& url, const std::string& documentName, const engine::DownloadOptions& options,
+                  engine::DownloadCallbacks cb) override;
 
     std::unique_ptr<engine::NativeTextInput> createTextInput(const engine::Rect& r, bool multiline) override;
     std::unique_ptr<engine::WebView> createWebView(const engine::Rect& r) override;
@@ -56,17 +72,23 @@ public:
 
     // A wall clock other than the system's (the driver's virtual clock).
     void setClock(std::function<double()> nowMs) { clock_ = std::move(nowMs); }
-    // Tests: make every documents write fail after this many bytes (negative: never).
+    // Tests: every documents write stops short after this many bytes, as on a full disk
+    // (negative: never).
     void failWritesAfter(long long bytes) { failWritesAfter_ = bytes; }
     // Downloads still running (the driver waits for them).
     int downloadsInFlight() const { return inFlight_; }
     const QtPlatformConfig& config() const { return config_; }
+    // The file of a resource name, or empty when the name would leave the resource folder.
     QString resourcePath(const std::string& path) const;
     QString documentPath(const std::string& name) const;
     // Run after a callback that arrived from outside a frame (a finished download).
     std::function<void()> afterCallback;
 
 private:
+    // A regular file of at most maxBytes (links followed only when asked); anything else is
+    // logged and reads as nothing.
+    std::optional<std::string> readRegular(const QString& path, std::size_t maxBytes, bool followLinks) const;
+
     QtPlatformConfig config_;
     QtTextMeasurer measurer_;
     double aspect_ = 1;

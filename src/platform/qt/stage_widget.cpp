@@ -3,9 +3,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "qt_platform.h"
+#include "qt_text_measurer.h"
 
 namespace vornicqt {
 
@@ -21,13 +24,43 @@ StageWidget::StageWidget(engine::Stage& stage, QtPlatform& platform, QWidget* pa
     schedule();
 }
 
+QRectF StageWidget::stageRect() const {
+    double w = width(), h = height();
+    if (w <= 0 || h <= 0) return {0, 0, 1, 1};
+    double unit = std::min(w / Stage::kWidth, h / Stage::kHeight);
+    double sw = Stage::kWidth * unit, sh = Stage::kHeight * unit;
+    // Within a pixel of the shape counts as the shape: the stage fills the window.
+    if (w - sw < 1.5 && h - sh < 1.5) return {0, 0, w, h};
+    return {(w - sw) / 2, (h - sh) / 2, sw, sh};
+}
+
+QSize StageWidget::keepShape(QSize size, QSize before, QSize room) {
+    auto heightFor = [](double w) { return w * Stage::kHeight / Stage::kWidth; };
+    auto widthFor = [](double h) { return h * Stage::kWidth / Stage::kHeight; };
+    double w = size.width(), h = size.height();
+    double dw = before.width() > 0 ? std::abs(w - before.width()) / before.width() : 0;
+    double dh = before.height() > 0 ? std::abs(h - before.height()) / before.height() : 0;
+    if (dw > dh) {
+        h = heightFor(w);
+    } else {
+        w = widthFor(h);
+    }
+    if (room.width() > 0 && room.height() > 0) {
+        if (h > room.height()) h = room.height(), w = widthFor(h);
+        if (w > room.width()) w = room.width(), h = heightFor(w);
+    }
+    return {std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+}
+
 engine::Point StageWidget::toContent(QPointF p) const {
-    return {p.x() * Stage::kWidth / std::max(1, width()), p.y() * Stage::kHeight / std::max(1, height())};
+    QRectF s = stageRect();
+    return {(p.x() - s.x()) * Stage::kWidth / s.width(), (p.y() - s.y()) * Stage::kHeight / s.height()};
 }
 
 QRect StageWidget::toWidget(const engine::Rect& r) const {
-    double sx = width() / Stage::kWidth, sy = height() / Stage::kHeight;
-    return QRectF(r.x * sx, r.y * sy, r.w * sx, r.h * sy).toAlignedRect();
+    QRectF s = stageRect();
+    double sx = s.width() / Stage::kWidth, sy = s.height() / Stage::kHeight;
+    return QRectF(s.x() + r.x * sx, s.y() + r.y * sy, r.w * sx, r.h * sy).toAlignedRect();
 }
 
 void StageWidget::wake() {
@@ -56,17 +89,55 @@ void StageWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     p.fillRect(rect(), toQColor(stage_.background));
-    p.scale(width() / Stage::kWidth, height() / Stage::kHeight);
+    QRectF s = stageRect();
+    p.translate(s.topLeft());
+    p.scale(s.width() / Stage::kWidth, s.height() / Stage::kHeight);
+    p.setClipRect(QRectF(0, 0, Stage::kWidth, Stage::kHeight));
     QtCanvas canvas(p, images_);
     stage_.paint(canvas);
+    p.end();
+    if (onPainted) onPainted();
 }
 
 void StageWidget::resizeEvent(QResizeEvent*) {
-    double across = width() / Stage::kWidth, down = height() / Stage::kHeight;
-    if (down > 0) platform_.setAspectFactor(across / down);
     if (onResized) onResized();
     stage_.markDirty();
     update();
+    if (isWindow() && !reshaping_) {
+        // After the event, so that the window system has settled the size the user chose.
+        reshaping_ = true;
+        QTimer::singleShot(0, this, [this] { restoreShape(); });
+    }
+}
+
+void StageWidget::restoreShape() {
+    reshaping_ = false;
+    QSize now = size();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    QSize room = screen() ? screen()->availableGeometry().size() - (frameGeometry().size() - now) : QSize();
+    QSize want = keepShape(now, shaped_.isValid() ? shaped_ : now, room);
+    shaped_ = want;
+    if (want != now) resize(want);
+}
+
+void StageWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (warmed_) return;
+    warmed_ = true;
+    QTimer::singleShot(0, this, [this] { warmUp(); });
+}
+
+void StageWidget::warmUp() {
+    // The first screen opens a while after launch; loading the faces it draws with (the
+    // CJK faces are large) in that idle time keeps them out of its first frame.
+    QImage scratch(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    for (auto font : {engine::Font::System, engine::Font::SystemBold}) {
+        engine::TextStyle style{font, 16};
+        p.setFont(fontFor(style, style.size * QtTextMeasurer::kReferenceScale));
+        p.drawText(QPointF(0, 0), QStringLiteral("學測更換類科完成度0%"));
+        platform_.textMeasurer().width(style, "學測");
+    }
 }
 
 void StageWidget::sendTouch(engine::TouchPhase phase, QPointF pos) {

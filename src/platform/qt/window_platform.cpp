@@ -1,6 +1,7 @@
 #include "window_platform.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,34 +17,68 @@ namespace vornicqt {
 namespace {
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// Focus in and out of a native widget, as editing begun and ended.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QObject* parent, std::function<void(bool)> onFocus) : QObject(parent), onFocus_(std::move(onFocus)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) onFocus_(e->type() == QEvent::FocusIn);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void(bool)> onFocus_;
+};
+
 class WidgetTextInput : public engine::NativeTextInput {
 public:
     WidgetTextInput(WindowPlatform& platform, QWidget* parent, const engine::Rect& r, bool multiline)
         : platform_(platform) {
         if (multiline) {
             auto* edit = new QPlainTextEdit(parent);
-            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { edited(); });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+                if (!settingText_) report(onTextChanged, text());
+            });
             widget_ = edit;
         } else {
             auto* edit = new QLineEdit(parent);
-            QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { edited(); });
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { report(onTextChanged, text()); });
+            QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { report(onEditingEnded); });
             widget_ = edit;
         }
+        watch_ = new FocusWatch(widget_, [this](bool in) { report(in ? onEditingBegan : onEditingEnded); });
+        widget_->installEventFilter(watch_);
         widget_->setAttribute(Qt::WA_InputMethodEnabled);
         platform_.place(widget_, r);
         widget_->show();
     }
-    ~WidgetTextInput() override { delete widget_.data(); }
+    // Later: the node may go while the widget is still inside one of its own signals.
+    ~WidgetTextInput() override {
+        if (widget_) {
+            delete watch_.data();  // its handler points here
+            QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+            widget_->hide();
+            widget_->deleteLater();
+        }
+    }
 
     void setRect(const engine::Rect& r) override { platform_.place(widget_, r); }
+    void setVisible(bool shown) override { platform_.show(widget_, shown); }
     std::string text() const override {
         if (auto* e = qobject_cast<QPlainTextEdit*>(widget_)) return e->toPlainText().toStdString();
         if (auto* e = qobject_cast<QLineEdit*>(widget_)) return e->text().toStdString();
         return {};
     }
     void setText(const std::string& t) override {
-        if (auto* e = qobject_cast<QPlainTextEdit*>(widget_)) e->setPlainText(q(t));
+        settingText_ = true;
+        if (auto* e = qobject_cast<QPlainTextEdit*>(widget_)) {
+            e->setPlainText(q(t));
+            e->moveCursor(QTextCursor::End);  // typing goes on from the end of a note
+        }
         if (auto* e = qobject_cast<QLineEdit*>(widget_)) e->setText(q(t));
+        settingText_ = false;
     }
     void setFocus(bool focused) override {
         if (!widget_) return;
@@ -61,27 +96,47 @@ public:
     }
 
 private:
-    // Typing arrives from outside a frame: what it changed is settled and painted.
-    void edited() {
-        if (onEdited) onEdited(text());
+    // Events arrive from outside a frame: what they changed is settled and painted.
+    template <typename F, typename... A>
+    void report(const F& handler, const A&... args) {
+        if (handler) {
+            auto cb = handler;
+            cb(args...);
+        }
         if (platform_.afterCallback) platform_.afterCallback();
     }
     WindowPlatform& platform_;
     QPointer<QWidget> widget_;
+    QPointer<QObject> watch_;
+    bool settingText_ = false;
 };
 
 class WidgetWebView : public engine::WebView {
 public:
     WidgetWebView(WindowPlatform& platform, QWidget* parent, const engine::Rect& r) : platform_(platform) {
         view_ = new QWebEngineView(parent);
-        QObject::connect(view_, &QWebEngineView::urlChanged, view_, [this](const QUrl& u) {
-            if (onRequest) onRequest(u.toString().toStdString());
+        QObject::connect(view_, &QWebEngineView::urlChanged, view_,
+                         [this](const QUrl& u) { report(onRequest, u.toString().toStdString()); });
+        QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) {
+            std::string url = this->url();
+            if (ok) {
+                report(onLoadFinished, url);
+            } else {
+                report(onLoadFailed, url, std::string("the page did not load"));
+            }
         });
         platform_.place(view_, r);
         view_->show();
     }
-    ~WidgetWebView() override { delete view_.data(); }
+    ~WidgetWebView() override {
+        if (view_) {
+            QObject::disconnect(view_, nullptr, nullptr, nullptr);
+            view_->hide();
+            view_->deleteLater();
+        }
+    }
     void setRect(const engine::Rect& r) override { platform_.place(view_, r); }
+    void setVisible(bool shown) override { platform_.show(view_, shown); }
     void load(const std::string& url) override {
         if (view_) view_->load(QUrl(q(url)));
     }
@@ -95,22 +150,41 @@ public:
         if (view_) view_->reload();
     }
     std::string url() const override { return view_ ? view_->url().toString().toStdString() : std::string(); }
+    bool canGoBack() const override { return view_ && view_->history()->canGoBack(); }
+    bool canGoForward() const override { return view_ && view_->history()->canGoForward(); }
 
 private:
+    template <typename F, typename... A>
+    void report(const F& handler, const A&... args) {
+        if (handler) {
+            auto cb = handler;
+            cb(args...);
+        }
+        if (platform_.afterCallback) platform_.afterCallback();
+    }
     WindowPlatform& platform_;
     QPointer<QWebEngineView> view_;
 };
 }  // namespace
 
+WindowPlatform::Placed& WindowPlatform::entry(QWidget* w) {
+    for (auto& p : placed_) {
+        if (p.widget == w) return p;
+    }
+    return placed_.emplace_back(Placed{w, {}, true});
+}
+
 void WindowPlatform::place(QWidget* w, const engine::Rect& r) {
     if (!w || !canvas_) return;
-    bool known = false;
-    for (auto& p : placed_) {
-        if (p.widget == w) p.rect = r, known = true;
-    }
-    if (!known) placed_.push_back({w, r});
+    entry(w).rect = r;
     w->setGeometry(canvas_->toWidget(r));
     w->raise();
+}
+
+void WindowPlatform::show(QWidget* w, bool shown) {
+    if (!w) return;
+    entry(w).shown = shown;
+    w->setVisible(shown);
 }
 
 void WindowPlatform::relayoutControls() {

@@ -28,10 +28,13 @@ public:
     struct Placed {
         QPointer<QWidget> widget;
         engine::Rect rect;
+        bool shown = true;
     };
     void place(QWidget* w, const engine::Rect& r);
+    void show(QWidget* w, bool shown);
 
 private:
+    Placed& entry(QWidget* w);
     StageWidget* canvas_ = nullptr;
     std::vector<Placed> placed_;
 };

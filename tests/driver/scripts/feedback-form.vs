@@ -1,4 +1,5 @@
-# The feedback form opens in the web view; "返 回" and the back key lead to settings.
+# The feedback form opens in the web view, over the top bar down to "返 回"; "返 回" and the
+# back key lead to settings, also when the page fails to load.
 document select0 學測
 wait 500
 tap 22,26
@@ -7,7 +8,11 @@ tap 意見回饋
 wait 100
 expect-scene forms
 expect-url usp=sf_link
-expect 返 回
+expect-web shown
+expect-bounds 返 回 *,*,*,*
+web-load fail no network
+wait 100
+expect-web shown
 tap 返 回
 wait 100
 expect-scene setting

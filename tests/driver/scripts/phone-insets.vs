@@ -4,3 +4,6 @@ wait 500
 expect-scene covermenu
 expect Vornic
 expect 導遊領隊
+# The top bar grows by the top inset and the list ends at the bottom band.
+expect-bounds topBar 0,0,320,77
+expect-bounds scroll background 0,77,320,369

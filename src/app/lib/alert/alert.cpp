@@ -11,6 +11,8 @@ constexpr double kPanelW = 270;
 constexpr double kPanelH = 176;
 const engine::Color kDarkPanel = engine::Color::rgb255(29, 39, 52);
 const engine::Color kClear{0, 0, 0, 0};
+// The labels are short, bold and 16 units tall.
+constexpr double kButtonContrast = 3.0;
 
 // A pill button that runs its action on release.
 void pillButton(engine::Group& parent, const std::string& label, double x, double y, engine::Color fill,
@@ -63,7 +65,10 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     m.align = engine::Align::Center;
     fitMessage(m);
 
+    // The white labels keep their colour; a light theme colour gets a deeper shade of itself
+    // under them, as much as they need to read.
     engine::Color buttonFill = light ? g.theme() : kDarkTopBar.scaled(1.2);
+    buttonFill = buttonFill.scaled(1 - darkeningForWhite(buttonFill, kButtonContrast));
     engine::Handle<engine::Group> self(&alert);
     double by = top + kPanelH - 34;
     pillButton(alert, "NO", 160 - 64, by, buttonFill, [self] {

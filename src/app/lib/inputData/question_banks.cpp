@@ -54,6 +54,8 @@ const std::vector<BankFile>& bankFiles() {
                               "tvee.json", "tvet2.json", "cap.json", "civil.json"}) {
             f.push_back({n});
         }
+        // Only the 國中教育會考 bank writes its years as Z.
+        for (auto& b : f) b.yearInZ = b.name == "cap.json";
         for (const auto& s : kYearlySeries) {
             for (int y = kFirstYearlyBank; y <= kLastYearlyBank; ++y) f.push_back({yearlyName(s.stem, y), y, s.idPrefix});
         }
@@ -166,7 +168,9 @@ std::optional<std::string> fieldTypeProblem(std::string_view key, const json::va
     return out;
 }
 
-int normaliseRecord(json::object& record) {
+namespace {
+
+int normaliseFields(json::object& record) {
     int wrong = 0;
     std::vector<std::string> drop;
     for (auto& [key, value] : record) {
@@ -187,9 +191,26 @@ int normaliseRecord(json::object& record) {
         }
     }
     for (const auto& k : drop) record.erase(k);
+    return wrong;
+}
+
+void yearFromZ(json::object& record) {
     if (!record.contains("ZZ")) {
         if (auto it = record.find("Z"); it != record.end()) record["ZZ"] = it->value();
     }
+}
+
+}  // namespace
+
+int normaliseRecord(json::object& record, const BankFile& file) {
+    int wrong = normaliseFields(record);
+    if (file.yearInZ) yearFromZ(record);
+    return wrong;
+}
+
+int normaliseRecord(json::object& record) {
+    int wrong = normaliseFields(record);
+    yearFromZ(record);
     return wrong;
 }
 
@@ -210,11 +231,8 @@ DecodedBank decodeBank(const BankFile& file, const std::optional<std::string>& t
     // A bank lives as long as the app and is only copied from, so its values come from one
     // arena the bank owns: decoding is faster and the bank is freed at once, without a walk.
     auto arena = std::make_unique<json::monotonic_resource>(text->size() * 2);
-    json::parse_options opt;
-    opt.allow_trailing_commas = true;
-    opt.allow_invalid_utf8 = true;
     std::error_code ec;
-    json::value parsed = json::parse(*text, ec, json::storage_ptr(arena.get()), opt);
+    json::value parsed = json::parse(*text, ec, json::storage_ptr(arena.get()), jsonParseOptions());
     if (ec || !parsed.is_array()) return bank;
 
     // The records stay where the parser put them; only the few unusable ones are erased.
@@ -227,7 +245,7 @@ DecodedBank decodeBank(const BankFile& file, const std::optional<std::string>& t
         json::object* o = items[i].if_object();
         bool keep = o != nullptr;
         if (o) {
-            wrong += normaliseRecord(*o);
+            wrong += normaliseRecord(*o, file);
             if (file.yearly()) {
                 // The yearly banks carry neither year nor id: both follow from the file and
                 // the record's place in it, so they stay the same however records are edited.

@@ -18,6 +18,8 @@ struct BankFile {
     std::string name;  // "gsat.json", "guide-110.json"
     int year = 0;      // yearly banks only
     std::string idPrefix;
+    // The bank's records carry their year in Z, not ZZ (the 國中教育會考 bank).
+    bool yearInZ = false;
 
     bool yearly() const { return year != 0; }
 };
@@ -60,7 +62,8 @@ std::optional<FieldKind> fieldKind(std::string_view key);
 std::optional<std::string> fieldTypeProblem(std::string_view key, const json::value& v);
 
 // A bank as the app uses it: objects only, wrong-typed fields removed, numbers in text
-// fields turned into text, Z copied into ZZ; yearly banks with their ZZ and ids made.
+// fields turned into text, Z copied into ZZ in the bank that keeps its years in Z; yearly
+// banks with their ZZ and ids made.
 struct DecodedBank {
     DecodedBank() = default;
     DecodedBank(std::unique_ptr<json::monotonic_resource> arena, json::array&& records, std::vector<size_t> positions,
@@ -81,7 +84,10 @@ struct DecodedBank {
 };
 
 DecodedBank decodeBank(const BankFile& file, const std::optional<std::string>& text);
-// Normalises one record in place; returns the number of fields removed for their type.
+// Normalises one record of the given bank in place; returns the number of fields removed for
+// their type. Z becomes the year (ZZ) only in a bank that keeps its years in Z.
+int normaliseRecord(json::object& record, const BankFile& file);
+// The same for a record whose bank is not known: a Z counts as its year.
 int normaliseRecord(json::object& record);
 // The log line telling what the app loses of a bank, or nothing when it loses nothing.
 std::optional<std::string> bankLossReport(const std::string& fileName, const DecodedBank& bank);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "build_settings.h"
+
 namespace app {
 
 bool questionUpdateDue(double nowSeconds, double lastDownloadSeconds, bool windowsBuild) {
@@ -18,6 +20,13 @@ std::optional<std::string> questionUpdateUrl(const std::string& contentServer) {
 bool isQuestionUpdate(const std::string& body) {
     auto v = parseJson(body);
     return v && v->is_object();
+}
+
+engine::DownloadOptions questionUpdateLimits() {
+    engine::DownloadOptions o;
+    o.maxBytes = build::kUpdateMaxBytes;
+    o.contentTypes = {"application/json", "text/json", "text/plain"};
+    return o;
 }
 
 void checkQuestionUpdate(App& app) {
@@ -40,11 +49,18 @@ void checkQuestionUpdate(App& app) {
             p.log("Network error - download failed: " + error);
             return;
         }
-        auto body = p.readDocument(kDownloadingQuestionsFile);
-        if (!body || !isQuestionUpdate(*body)) {
+        // The body is read once from disk and checked; the decoded tree is gone before the
+        // body is stored, so at most the text and one tree are held at a time.
+        auto body = p.readDocument(kDownloadingQuestionsFile, static_cast<std::size_t>(build::kUpdateMaxBytes));
+        bool usable = body && isQuestionUpdate(*body);
+        // Checked, the temporary file has served; it goes whether the body is used or not.
+        p.removeDocument(kDownloadingQuestionsFile);
+        if (!usable) {
             p.log("Network error - download failed: the response is not a question update");
             return;
         }
+        // A failed store (a full disk) leaves the previous update and the time of the last
+        // download as they were, so the next launch tries again.
         if (!p.writeDocument(kDownloadedQuestionsFile, *body)) {
             p.log("Network error - download failed: could not store " + std::string(kDownloadedQuestionsFile));
             return;
@@ -52,7 +68,7 @@ void checkQuestionUpdate(App& app) {
         p.log("Successfully downloaded");
         app.keys.write("lastDownloadTime", std::floor(p.nowMs() / 1000));
     };
-    app.platform.download(*url, kDownloadingQuestionsFile, std::move(cb));
+    app.platform.download(*url, kDownloadingQuestionsFile, questionUpdateLimits(), std::move(cb));
 }
 
 }  // namespace app

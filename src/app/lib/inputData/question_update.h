@@ -22,6 +22,10 @@ std::optional<std::string> questionUpdateUrl(const std::string& contentServer);
 // An update body is a JSON object (question id -> replaced fields).
 bool isQuestionUpdate(const std::string& body);
 
+// What the update download may take: a body of at most the build's cap (well above the
+// shipped banks' 2.5 MB), of a JSON or plain-text content type.
+engine::DownloadOptions questionUpdateLimits();
+
 // Run once at start-up: downloads "downloadedQuestions.json" when the update is due and
 // records the time in key file "lastDownloadTime" once a valid update is stored. Start-up
 // does not wait for it; the result arrives through the platform's download callbacks, which

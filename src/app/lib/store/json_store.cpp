@@ -1,30 +1,40 @@
 #include "json_store.h"
 
+#include <climits>
+#include <cmath>
+
 #include "key_store.h"
 
 namespace app {
 
+const json::parse_options& jsonParseOptions() {
+    static const json::parse_options options = [] {
+        json::parse_options o;
+        o.allow_trailing_commas = true;
+        o.allow_invalid_utf8 = true;
+        return o;
+    }();
+    return options;
+}
+
 std::optional<json::value> parseJson(const std::string& text) {
-    json::parse_options opt;
-    opt.allow_trailing_commas = true;
-    opt.allow_invalid_utf8 = true;
     std::error_code ec;
-    json::value v = json::parse(text, ec, {}, opt);
+    json::value v = json::parse(text, ec, {}, jsonParseOptions());
     if (ec) return std::nullopt;
     return v;
 }
 
-std::optional<json::value> JsonStore::load(const std::string& name) const {
-    auto text = platform_.readDocument(name);
+std::optional<json::value> JsonStore::load(const std::string& name, std::size_t maxBytes) const {
+    auto text = unsaved_->read(platform_, name, maxBytes);
     if (!text) return std::nullopt;
     auto v = parseJson(*text);
     if (!v || v->is_null()) return std::nullopt;
     return v;
 }
 
-void JsonStore::save(const std::string& name, const std::optional<json::value>& table) {
+bool JsonStore::save(const std::string& name, const std::optional<json::value>& table) {
     // Boost.JSON writes doubles in their shortest exact form, so numbers read back equal.
-    platform_.writeDocument(name, json::serialize(table ? *table : json::value(nullptr)));
+    return unsaved_->write(platform_, name, json::serialize(table ? *table : json::value(nullptr)));
 }
 
 std::map<int, json::value> listEntries(const json::value& v) {
@@ -36,14 +46,35 @@ std::map<int, json::value> listEntries(const json::value& v) {
     } else if (const auto* o = v.if_object()) {
         for (const auto& [k, val] : *o) {
             auto n = parseNumber(std::string(k));
-            if (n && *n >= 1 && *n == static_cast<int>(*n) && !val.is_null()) out[static_cast<int>(*n)] = val;
+            // The range is checked before the conversion: "1e30" is no position.
+            if (n && *n >= 1 && *n <= INT_MAX && *n == std::floor(*n) && !val.is_null()) out[static_cast<int>(*n)] = val;
         }
     }
     return out;
 }
 
+const json::value* listEntry(const json::value& v, int position) {
+    if (position < 1) return nullptr;
+    if (const auto* a = v.if_array()) {
+        auto i = static_cast<size_t>(position - 1);
+        return i < a->size() && !(*a)[i].is_null() ? &(*a)[i] : nullptr;
+    }
+    if (const auto* o = v.if_object()) {
+        // Keys are matched as numbers, as listEntries reads them ("1", "1.0", " 1"); the last
+        // match wins there too.
+        const json::value* found = nullptr;
+        for (const auto& [k, val] : *o) {
+            auto n = parseNumber(std::string(k));
+            if (n && *n == position && !val.is_null()) found = &val;
+        }
+        return found;
+    }
+    return nullptr;
+}
+
 std::optional<double> asNumber(const json::value& v) {
-    if (v.is_double()) return v.get_double();
+    // A number beyond a double's range (1e400) decodes as an infinity: it counts as missing.
+    if (v.is_double()) return std::isfinite(v.get_double()) ? std::optional<double>(v.get_double()) : std::nullopt;
     if (v.is_int64()) return static_cast<double>(v.get_int64());
     if (v.is_uint64()) return static_cast<double>(v.get_uint64());
     return std::nullopt;

@@ -1,41 +1,54 @@
 #include "key_store.h"
 
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 
 namespace app {
 
 std::string formatNumber(double v) {
+    // to_chars with a precision is printf's %.14g without the locale's decimal separator.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14g", v);
-    return buf;
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
+    return std::string(buf, r.ptr);
 }
 
 std::optional<double> parseNumber(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    if (b == e) return std::nullopt;
-    std::string s = text.substr(b, e - b);
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const char* b = text.data();
+    const char* e = b + text.size();
+    while (b < e && isSpace(*b)) ++b;
+    while (e > b && isSpace(e[-1])) --e;
+    bool negative = false;
+    if (b < e && (*b == '+' || *b == '-')) negative = *b++ == '-';
+    // A second sign ("+-5") is no number; from_chars would take the minus.
+    if (b == e || *b == '+' || *b == '-') return std::nullopt;
+    auto format = std::chars_format::general;
+    if (e - b > 2 && b[0] == '0' && (b[1] == 'x' || b[1] == 'X')) {
         // Hexadecimal forms are numbers to a plain conversion too.
-        return std::nullopt;
+        b += 2;
+        format = std::chars_format::hex;
+        if (*b == '+' || *b == '-') return std::nullopt;
     }
+    double v = 0;
+    auto r = std::from_chars(b, e, v, format);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::optional<double> storedCount(std::optional<double> v) {
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > 9007199254740992.0) return std::nullopt;
     return v;
 }
 
 std::string KeyStore::read(const std::string& key) {
-    if (auto content = platform_.readDocument(key)) return *content;
-    platform_.writeDocument(key, "0");
+    if (auto content = unsaved_->read(platform_, key, kMaxKeyFileBytes)) return *content;
+    unsaved_->write(platform_, key, "0");
     return "0";
 }
 
-void KeyStore::write(const std::string& key, const std::string& value) { platform_.writeDocument(key, value); }
+bool KeyStore::write(const std::string& key, const std::string& value) { return unsaved_->write(platform_, key, value); }
 
-void KeyStore::write(const std::string& key, double value) { write(key, formatNumber(value)); }
+bool KeyStore::write(const std::string& key, double value) { return write(key, formatNumber(value)); }
 
 std::optional<double> KeyStore::readNumber(const std::string& key) { return parseNumber(read(key)); }
 

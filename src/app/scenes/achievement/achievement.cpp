@@ -10,13 +10,6 @@
 
 namespace app {
 
-namespace {
-double storedCount(KeyStore& keys, const std::string& key) {
-    double v = keys.readNumberOr0(key);
-    return std::isfinite(v) && v > 0 ? v : 0;
-}
-}  // namespace
-
 void Achievement::create(engine::Group& view) {
     Globals& g = app_.g;
     g.previousPage = "setting";
@@ -28,8 +21,8 @@ void Achievement::create(engine::Group& view) {
         app_.stage.clock(), engine::ScrollView::Options{.x = 0, .y = top, .width = engine::Stage::kWidth, .height = bottom - top});
 
     AchievementValues values;
-    values.rightAnswers = storedCount(app_.keys, "sumRightNum");
-    values.answered = storedCount(app_.keys, "sumAllNum");
+    values.rightAnswers = storedCount(app_.keys.readNumber("sumRightNum")).value_or(0);
+    values.answered = storedCount(app_.keys.readNumber("sumAllNum")).value_or(0);
     double usedMs = timeOfUseMs();
     app_.keys.write("sumUsedTime", usedMs);
     values.hoursOfUse = hoursOfUse(usedMs);
@@ -56,8 +49,7 @@ void Achievement::create(engine::Group& view) {
 double Achievement::timeOfUseMs() const {
     const Globals& g = app_.g;
     // The same sum the usage timer of start-up keeps: the time stored at launch plus this run.
-    double base = parseNumber(g.sumUsedTime).value_or(0);
-    if (!std::isfinite(base) || base < 0) base = 0;
+    double base = storedCount(parseNumber(g.sumUsedTime)).value_or(0);
     double run = std::round(app_.platform.nowMs() - g.launchTimeMs);
     return base + std::max(0.0, run);
 }

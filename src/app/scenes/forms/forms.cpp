@@ -1,6 +1,7 @@
 #include "scenes/forms/forms.h"
 
 #include "main/top_bar.h"
+#include "native_control.h"
 #include "widgets/button.h"
 
 namespace app {
@@ -28,13 +29,14 @@ void Forms::create(engine::Group& view) {
     back.name = "返 回";
     back.onRelease = [this](const engine::TouchEvent&) { app_.gotoScene("setting"); };
 
-    // The page covers the top bar from the top inset down to the button.
+    // The page covers the top bar from the top inset down to the button; it is added after the
+    // bar, since a native control hides while something drawn above it covers it. It belongs
+    // to the screen's view and goes with it.
     engine::Rect page{0, g.topBgY0, engine::Stage::kWidth, buttonTop - g.topBgY0};
-    web_ = app_.platform.createWebView(page);
+    auto& web = view.add<engine::WebPage>(app_.stage.nativeControls(), page);
+    web.name = "formPage";
     // Without an address set for this build there is no page to show; "返 回" still works.
-    if (web_ && !g.input_forms.empty()) web_->load(g.input_forms);
+    if (!g.input_forms.empty()) web.load(g.input_forms);
 }
-
-void Forms::destroy() { web_.reset(); }
 
 }  // namespace app

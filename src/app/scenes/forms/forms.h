@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "platform.h"
 #include "scenes/app_scene.h"
 
 namespace app {
@@ -13,10 +10,6 @@ class Forms : public AppScene {
 public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
-    void destroy() override;
-
-private:
-    std::unique_ptr<engine::WebView> web_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/store/json_store.h"
+#include "lib/store/key_store.h"
 
 namespace app {
 
@@ -11,8 +12,12 @@ int completionPercent(const std::optional<boost::json::value>& file) {
     if (!file || !file->is_object()) return 0;
     auto stars = numberField(file->as_object(), "starCount");
     auto all = numberField(file->as_object(), "allStarCount");
-    if (!stars || !all || *all <= 0) return 0;
-    double p = std::floor(*stars * 100 / *all);
+    if (!stars || !all || *all <= 0 || *stars < 0) return 0;
+    // stars x 100 first, so that whole figures give exact percents (29 of 100 is 29, not
+    // 28.999...); near a double's limit that product overflows, and the quotient is taken first.
+    double p = *stars * 100 / *all;
+    if (std::isinf(p)) p = *stars / *all * 100;
+    p = std::isinf(p) ? 100 : std::floor(p);
     return static_cast<int>(std::clamp(p, 0.0, 100.0));
 }
 
@@ -21,7 +26,9 @@ double completionFill(int percent) {
     return std::clamp(percent, 0, 100) / 100.0;
 }
 
-bool ratingPromptDue(long long openCount) {
+double nextOpenTimes(std::optional<double> stored) { return storedCount(stored).value_or(0) + 1; }
+
+bool ratingPromptDue(double openCount) {
     return openCount == 100 || openCount == 300 || openCount == 500 || openCount == 2500;
 }
 

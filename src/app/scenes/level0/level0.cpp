@@ -1,5 +1,7 @@
 #include "scenes/level0/level0.h"
 
+#include <algorithm>
+
 #include "lib/alert/alert.h"
 #include "lib/inputData/catalogue.h"
 #include "main/top_bar.h"
@@ -11,6 +13,9 @@ namespace app {
 
 namespace {
 constexpr double kCardWidth = 298;
+// The smallest area a finger can hit reliably.
+constexpr double kMinTouchWidth = 44;
+constexpr double kMinTouchHeight = 33;
 }
 
 void Level0::create(engine::Group& view) {
@@ -19,6 +24,15 @@ void Level0::create(engine::Group& view) {
     g.select0 = app_.keys.read("select0");
     g.bookList = categoriesOf(g.input_level0ccc, *g.select0);
     g.rowLabelSize = 16;
+    // Checked before any layout: an unknown title (any stored bytes) never reaches the title
+    // bar's text fitting.
+    if (g.bookList.empty()) {
+        // The stored exam type is unknown (or none): the user chooses again, as on a first
+        // launch, so that the chooser's back key offers to quit instead of coming back here.
+        g.select0.reset();
+        app_.gotoScene("covermenu");
+        return;
+    }
     auto& shade = view.add<engine::RectShape>(160, 240, engine::Stage::kWidth, engine::Stage::kHeight);
     shade.fill = g.isLightMode() ? engine::Color{g.rgb1, g.rgb2, g.rgb3, 0.06} : engine::Color{1, 1, 1, 0.02};
 
@@ -29,13 +43,6 @@ void Level0::create(engine::Group& view) {
     addTopBar(app_, *g.select0, 160, view);
     addTopControls(view);
 
-    if (g.bookList.empty()) {
-        // The stored exam type is unknown (or none): the user chooses again, as on a first
-        // launch, so that the chooser's back key offers to quit instead of coming back here.
-        g.select0.reset();
-        app_.gotoScene("covermenu");
-        return;
-    }
     built_ = true;
 
     auto lastOpened = app_.tables.load("select1.json");
@@ -60,7 +67,17 @@ void Level0::create(engine::Group& view) {
 void Level0::addTopControls(engine::Group& view) {
     Globals& g = app_.g;
     double cy = g.topBgY0 + g.topBgY / 2;
+    // Both controls are drawn small but take touches over the bar's whole height.
+    double touchH = std::max(kMinTouchHeight, g.topBgY);
     if (g.input_titleText.size() >= 2) {
+        // A shade under the white label, as deep as the bar colour needs for it to read.
+        engine::Color bar = g.isLightMode() ? g.theme() : kDarkTopBar;
+        double shade = darkeningForWhite(bar, 4.5);
+        engine::Color fill = shade > 0 ? engine::Color{0, 0, 0, shade} : engine::Color{1, 1, 1, 0.12};
+        engine::Color pressedFill = shade > 0 ? engine::Color{0, 0, 0, std::min(1.0, shade + 0.15)}
+                                              : engine::Color{1, 1, 1, 0.35};
+        engine::Button::Look normal{fill, {1, 1, 1, 0.7}, {1, 1, 1, 1}, ""};
+        engine::Button::Look pressed{pressedFill, {1, 1, 1, 0.9}, {1, 1, 1, 1}, ""};
         auto& change = view.add<engine::Button>(engine::Button::Options{
             .x = engine::Stage::kWidth - 8,
             .y = cy,
@@ -71,17 +88,32 @@ void Level0::addTopControls(engine::Group& view) {
             .shape = engine::Button::Shape::RoundedRect,
             .cornerRadius = g.topBgY * 0.33,
             .strokeWidth = 1,
-            .normal = {{1, 1, 1, 0.12}, {1, 1, 1, 0.7}, {1, 1, 1, 1}, ""},
-            .pressed = {{1, 1, 1, 0.35}, {1, 1, 1, 0.9}, {1, 1, 1, 1}, ""}});
+            .normal = normal,
+            .pressed = pressed});
         change.name = "更換類科";
         change.onRelease = [this](const engine::TouchEvent&) { app_.gotoScene("covermenu"); };
+        // The margin round the pill: from 8 units left of it to the screen's edge.
+        auto& area = view.add<engine::Button>(engine::Button::Options{
+            .x = engine::Stage::kWidth, .y = cy, .anchorX = 1, .width = change.width() + 16, .height = touchH});
+        area.name = "更換類科:area";
+        engine::Handle<engine::Button> pill(&change);
+        auto look = [pill, normal, pressed](bool down) {
+            if (auto* b = pill.get()) b->setLooks(down ? pressed : normal, pressed);
+        };
+        area.onPress = [look](const engine::TouchEvent&) { look(true); };
+        area.onCancel = [look](const engine::TouchEvent&) { look(false); };
+        area.onRelease = [this, look](const engine::TouchEvent&) {
+            look(false);
+            app_.gotoScene("covermenu");
+        };
+        view.toFront(change);
     }
     double side = g.topBgY * 0.9;
     auto& settings = view.add<engine::Button>(engine::Button::Options{
-        .x = 22,
+        .x = kMinTouchWidth / 2,
         .y = cy,
-        .width = 40,
-        .height = g.topBgY - 1,
+        .width = kMinTouchWidth,
+        .height = touchH,
         .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}, ""},
         .pressed = {engine::Color::grey(1 - g.mainBgColor, 0.2), {0, 0, 0, 0}, {0, 0, 0, 1}, ""}});
     settings.name = "settings";
@@ -97,8 +129,10 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
     double h = 85 * app_.aspect();
     engine::Group& content = list_->content();
 
-    auto& panel = content.add<engine::Image>("images/settingRect2.png", 160, centreY + 2, kCardWidth + 6, h + 6);
-    if (!light) panel.tint = engine::Color::rgb255(70, 80, 104);
+    // The panel's rim and shadow lie just outside the card (its outline included), so that
+    // card and panel show one edge; the shadow is ink, darker than the card in both modes.
+    auto& panel = content.add<engine::Image>("images/settingRect2.png", 160, centreY + 1, kCardWidth + 8, h + 8);
+    panel.alpha = light ? 0.55 : 1;
 
     engine::Color fill = look.surface;
     engine::Color outline = fill;
@@ -165,13 +199,13 @@ void Level0::select(int position) {
 }
 
 void Level0::countOpening(engine::Group& view) {
-    long long count = static_cast<long long>(app_.keys.readNumberOr0("openTimes")) + 1;
-    app_.keys.write("openTimes", static_cast<double>(count));
+    double count = nextOpenTimes(app_.keys.readNumber("openTimes"));
+    app_.keys.write("openTimes", count);
     const Globals& g = app_.g;
     if (!ratingPromptDue(count) || g.input_androidAppPackageName.empty() || g.input_iOSAppId.empty()) return;
     roundedAlert(app_, "給予評分", "喜歡這個APP嗎?\n希望您可以給我們評分唷!", &view, [this] {
         app_.platform.showRatingPrompt(app_.g.input_iOSAppId, app_.g.input_androidAppPackageName);
-        app_.keys.write("openTimes", app_.keys.readNumberOr0("openTimes") + 500);
+        app_.keys.write("openTimes", storedCount(app_.keys.readNumber("openTimes")).value_or(0) + 500);
     });
 }
 

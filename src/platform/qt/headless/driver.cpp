@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
+#include "driver_commands.h"
 #include "dump.h"
 #include "qt_canvas.h"
 #include "visible_tree.h"
@@ -30,29 +30,6 @@ std::string unescape(const std::string& s) {
         }
     }
     return out;
-}
-
-bool parsePoint(const std::string& s, engine::Point& p) {
-    auto comma = s.find(',');
-    if (comma == std::string::npos) return false;
-    try {
-        size_t used = 0;
-        p.x = std::stod(s.substr(0, comma), &used);
-        p.y = std::stod(s.substr(comma + 1));
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool parseNumber(const std::string& s, double& v) {
-    try {
-        size_t used = 0;
-        v = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -189,149 +166,12 @@ void Driver::dump(const QString& file) {
 }
 
 bool Driver::run(const std::string& cmd, const std::string& rawArg, std::string& error) {
-    std::string arg = unescape(rawArg);
-    // Commands that prepare the documents folder or restart the app.
-    if (cmd == "document") {
-        auto sp = arg.find(' ');
-        std::string name = arg.substr(0, sp), content = sp == std::string::npos ? "" : arg.substr(sp + 1);
-        if (!platform_->writeDocument(name, content)) error = "cannot write document " + name;
-        return error.empty();
-    }
-    if (cmd == "relaunch") {
-        shutdown();
-        launch();
-        return true;
-    }
-    if (!launched_) launch();
-
-    double ms = 0;
-    engine::Point p1, p2;
-    if (cmd == "wait") {
-        if (!parseNumber(arg, ms)) return error = "wait needs milliseconds", false;
-        frames(ms);
-        letIoFinish();
-        return true;
-    }
-    if (cmd == "tap") {
-        if (parsePoint(arg, p1)) {
-            touchAt(p1, engine::TouchPhase::Began);
-            frame();
-            touchAt(p1, engine::TouchPhase::Ended);
-            frame();
-            return true;
-        }
-        return tapText(trimmed(arg), error);
-    }
-    if (cmd == "drag") {
-        std::istringstream in(arg);
-        std::string a, b, t;
-        in >> a >> b >> t;
-        if (!parsePoint(a, p1) || !parsePoint(b, p2) || !parseNumber(t, ms)) {
-            return error = "drag needs X1,Y1 X2,Y2 MS", false;
-        }
-        touchAt(p1, engine::TouchPhase::Began);
-        int steps = std::max(1, static_cast<int>(std::round(ms / engine::Clock::kFrameMs)));
-        for (int i = 1; i <= steps; ++i) {
-            frame();
-            double f = static_cast<double>(i) / steps;
-            touchAt({p1.x + (p2.x - p1.x) * f, p1.y + (p2.y - p1.y) * f}, engine::TouchPhase::Moved);
-        }
-        touchAt(p2, engine::TouchPhase::Ended);
-        frame();
-        return true;
-    }
-    if (cmd == "key") {
-        if (arg != "back") return error = "only the back key is known", false;
-        stage_->key(engine::Key::Back, true);
-        frame();
-        stage_->key(engine::Key::Back, false);
-        frame();
-        return true;
-    }
-    if (cmd == "type") {
-        for (auto& in : platform_->recorder().inputs) {
-            if (in->alive && in->focused && in->owner) {
-                in->text += arg;
-                if (in->owner->onEdited) in->owner->onEdited(in->text);
-                stage_->settle();
-                return true;
-            }
-        }
-        return error = "no focused text box", false;
-    }
-    auto texts = visibleTexts(stage_->root());
-    if (cmd == "expect" || cmd == "expect-not" || cmd == "expect-has") {
-        std::string want = trimmed(arg);
-        bool any = false;
-        for (const auto& t : texts) {
-            if (cmd == "expect-has" ? t.find(want) != std::string::npos : t == want) any = true;
-        }
-        if (cmd == "expect-not" ? any : !any) {
-            error = cmd + " \"" + want + "\" failed";
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "expect-scene") {
-        if (stage_->scenes().currentName() != trimmed(arg)) {
-            error = "expected scene " + trimmed(arg) + ", the scene is " + stage_->scenes().currentName();
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "expect-url") {
-        if (platform_->recorder().lastUrl.find(trimmed(arg)) == std::string::npos) {
-            error = "last address \"" + platform_->recorder().lastUrl + "\" does not contain \"" + trimmed(arg) + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "expect-quit") {
-        if (!platform_->recorder().quitRequested) return error = "the app did not quit", false;
-        return true;
-    }
-    if (cmd == "expect-rating-prompt") {
-        if (platform_->recorder().ratingPrompts.empty()) return error = "no rating prompt was opened", false;
-        return true;
-    }
-    if (cmd == "expect-alert") {
-        const auto& a = platform_->recorder().alert;
-        if (!a || (a->title + " " + a->message).find(trimmed(arg)) == std::string::npos) {
-            return error = "no native alert with \"" + trimmed(arg) + "\"", false;
-        }
-        return true;
-    }
-    if (cmd == "expect-log") {
-        for (const auto& l : platform_->recorder().logLines) {
-            if (l.find(trimmed(arg)) != std::string::npos) return true;
-        }
-        return error = "no log line with \"" + trimmed(arg) + "\"", false;
-    }
-    if (cmd == "expect-document") {
-        auto sp = arg.find(' ');
-        std::string name = arg.substr(0, sp), want = sp == std::string::npos ? "" : arg.substr(sp + 1);
-        auto got = platform_->readDocument(name);
-        if (!got || *got != want) {
-            error = "document " + name + " holds \"" + (got ? *got : std::string("<missing>")) + "\", expected \"" +
-                    want + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "expect-no-document") {
-        if (platform_->documentExists(trimmed(arg))) return error = "document " + trimmed(arg) + " exists", false;
-        return true;
-    }
-    if (cmd == "shot") {
-        shot(QString::fromStdString(trimmed(arg)));
-        return true;
-    }
-    if (cmd == "dump") {
-        dump(QString::fromStdString(trimmed(arg)));
-        return true;
-    }
-    error = "unknown command \"" + cmd + "\"";
-    return false;
+    const DriverCommand* command = findDriverCommand(cmd);
+    if (!command) return error = "unknown command \"" + cmd + "\"", false;
+    auto args = command->parse(unescape(rawArg));
+    if (!args) return error = "usage: " + std::string(command->usage), false;
+    if (command->needsApp && !launched_) launch();
+    return command->action(*this, *args, error);
 }
 
 int Driver::runLines(const std::vector<std::string>& lines, const std::string& source) {

@@ -29,6 +29,7 @@ public:
     HeadlessPlatform& platform() { return *platform_; }
 
 private:
+    friend struct DriverCommandActions;
     bool run(const std::string& cmd, const std::string& arg, std::string& error);
     void launch();
     void shutdown();

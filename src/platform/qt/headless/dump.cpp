@@ -81,7 +81,12 @@ QByteArray dumpJson(engine::Stage& stage, const Recorder& rec) {
         if (!w->alive) continue;
         QJsonArray loads;
         for (const auto& l : w->loads) loads.append(q(l));
-        webViews.append(QJsonObject{{"bounds", rect(w->rect)}, {"loads", loads}});
+        webViews.append(QJsonObject{{"bounds", rect(w->rect)},
+                                    {"loads", loads},
+                                    {"visible", w->visible},
+                                    {"url", q(w->history.empty() ? std::string() : w->history[w->at])},
+                                    {"canGoBack", w->canGoBack()},
+                                    {"canGoForward", w->canGoForward()}});
     }
     root["webViews"] = webViews;
     QJsonArray inputs;
@@ -90,6 +95,7 @@ QByteArray dumpJson(engine::Stage& stage, const Recorder& rec) {
         inputs.append(QJsonObject{{"bounds", rect(in->rect)},
                                   {"text", q(in->text)},
                                   {"multiline", in->multiline},
+                                  {"visible", in->visible},
                                   {"focused", in->focused}});
     }
     root["textInputs"] = inputs;

@@ -15,14 +15,21 @@ struct Recorder {
         engine::Rect rect;
         bool multiline = false;
         bool focused = false;
+        bool visible = true;
         bool alive = true;
         engine::NativeTextInput* owner = nullptr;
     };
     struct WebView {
-        std::vector<std::string> loads;
+        std::vector<std::string> loads;  // every address sent, in order
+        std::vector<std::string> history;
+        size_t at = 0;  // the shown entry of history
+        bool loading = false;
         engine::Rect rect;
+        bool visible = true;
         bool alive = true;
         engine::WebView* owner = nullptr;
+        bool canGoBack() const { return at > 0; }
+        bool canGoForward() const { return at + 1 < history.size(); }
     };
     struct Alert {
         std::string title, message;
@@ -37,6 +44,13 @@ struct Recorder {
     std::string lastUrl;  // last address sent to a web view or the system browser
     bool quitRequested = false;
     std::vector<std::string> logLines;
+
+    // What a finger does to native controls: one on a text input gives it the focus, one
+    // anywhere else takes the focus away (the canvas takes it). Returns true when a shown
+    // control lies at the point: then the stage never sees the finger.
+    bool tapControl(engine::Point p);
+    // Ends the load of the top-most shown web view, well or with an error.
+    bool finishLoad(bool ok, const std::string& error);
 };
 
 // The Qt platform offscreen: real files, fonts and network; recording stand-ins for the web

@@ -10,7 +10,8 @@ constexpr double kMinAlpha = 0.02;
 std::optional<engine::Rect> intersect(const engine::Rect& a, const engine::Rect& b) {
     double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
     double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-    if (r <= l || bt <= t) return std::nullopt;
+    // Written so that NaN bounds, which compare false with everything, count as outside.
+    if (!(r > l) || !(bt > t)) return std::nullopt;
     return engine::Rect{l, t, r - l, bt - t};
 }
 
