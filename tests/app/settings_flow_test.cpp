@@ -20,17 +20,13 @@ namespace {
 class Launch {
 public:
     explicit Launch(FakePlatform& p) : platform(p), stage(p), launchWall(p.wallMs) {
-        engine::Text::setMeasurer(&p.measurer);
         stage.tick(p.wallMs);
         stage.scenes().onLifecycle = [this](const std::string& e) { events.push_back(e); };
         app = startApp(stage, LaunchOptions{});
         run(500);
     }
-    ~Launch() {
-        app.reset();
-        stage.root().clear();
-        engine::flushDeferredDeletes();
-    }
+    // The app ends before its stage and takes its scenes, timers and overlays with it.
+    ~Launch() { app.reset(); }
     void run(double ms) {
         for (double t = 0; t < ms; t += engine::Clock::kFrameMs) {
             platform.wallMs += engine::Clock::kFrameMs;
@@ -80,7 +76,7 @@ public:
     FakePlatform& platform;
     engine::Stage stage;
     double launchWall;
-    std::shared_ptr<App> app;
+    std::unique_ptr<App> app;
     std::vector<std::string> events;
 };
 

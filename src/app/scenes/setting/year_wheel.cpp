@@ -18,6 +18,8 @@ engine::Handle<engine::Group> openYearWheel(App& app, engine::Group& view, std::
     Look look = lookFor(g);
     auto& layer = view.add<engine::Group>();
     layer.name = "yearWheel";
+    // Nothing beneath takes a touch or the mouse wheel while it is open.
+    layer.setModal(true);
     engine::Handle<engine::Group> handle(&layer);
 
     auto& catcher = layer.add<engine::RectShape>(engine::Stage::kWidth / 2, engine::Stage::kHeight / 2,
