@@ -65,15 +65,27 @@ struct Globals {
     int select11 = 0;
     std::vector<CategoryRow> bookList;
     std::vector<PaperEntry> ccc;
-    boost::json::value select2;
+    // The paper list's remembered row (0 is the random set) while the list is shown, and the
+    // title of the running set once one starts ("隨機試題" or the paper's Title).
+    int select2Row = 0;
+    std::string select2Title;
     boost::json::array quizArray;
     // Which list the appearance screen shows: 1 the theme colours, 2 the star icons.
     int UI_settingSelect = 1;
     bool continueQuizMode = false;
+    // Star sum and star maximum of the row a set was started from.
+    double gameoverStarCount = 0;
+    double gameoverStarCountAll = 0;
+    // The downloaded question updates, read at the first set start of a run.
+    std::optional<boost::json::object> downloadedQuestions;
 
     // Decoded question banks, read on first use; each call of examinationQuestions copies
     // from them.
     std::shared_ptr<QuestionBanks> questionBanks;
+
+    // The star row and the heart that lib/saveProgress and lib/savePastExam drew last.
+    engine::Handle<engine::Group> starRow;
+    engine::Handle<engine::Group> heartButton;
 
     // The quiz's open overlay and the open notebook editor; empty when none.
     engine::Handle<engine::Group> formGroup;

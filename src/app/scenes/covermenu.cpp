@@ -1,7 +1,6 @@
 #include "scenes/covermenu.h"
 
 #include "lib/btn/btn.h"
-#include "lib/inputData/catalogue.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "widgets/table_view.h"
@@ -39,11 +38,6 @@ void Covermenu::create(engine::Group& view) {
         auto& title = e.cell.add<engine::Text>(type, 24, rowH / 2, engine::TextStyle{engine::Font::System, 17});
         title.anchorX = 0;
         title.color = look.ink;
-        size_t n = categoriesOf(app_.g.input_level0ccc, type).size();
-        auto& count = e.cell.add<engine::Text>(std::to_string(n) + " 個類別", e.width - 22, rowH / 2,
-                                               engine::TextStyle{engine::Font::System, 12});
-        count.anchorX = 1;
-        count.color = look.faintInk;
     };
     for (size_t i = 0; i < types.size(); ++i) {
         list.insertRow({.height = rowH, .color = look.surface, .pressedColor = g.theme(0.45), .lineColor = look.separator});

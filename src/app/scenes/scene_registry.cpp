@@ -5,6 +5,7 @@
 #include "scenes/covermenu.h"
 #include "scenes/forms/forms.h"
 #include "scenes/level0/level0.h"
+#include "scenes/level1/level1.h"
 #include "scenes/placeholder.h"
 #include "scenes/setting/setting.h"
 
@@ -14,6 +15,15 @@ void registerScenes(App& app) {
     auto& scenes = app.stage.scenes();
     scenes.registerScene("covermenu", [&app] { return std::make_unique<Covermenu>(app); });
     scenes.registerScene("level0", [&app] { return std::make_unique<Level0>(app); });
+    scenes.registerScene("level1", [&app] { return std::make_unique<Level1>(app); });
+    // Until the quiz is built its place shows the set it would run: the title, and the
+    // number of questions or the stored quiz it would resume.
+    scenes.registerScene("quiz", [&app] {
+        const Globals& g = app.g;
+        std::string title = g.select2Title.empty() ? "測驗" : g.select2Title;
+        std::string body = g.continueQuizMode ? "繼續上次的測驗" : "共 " + std::to_string(g.quizArray.size()) + " 題";
+        return std::make_unique<PlaceholderScene>(app, title, "level1", body);
+    });
     scenes.registerScene("setting", [&app] { return std::make_unique<Setting>(app); });
     scenes.registerScene("UI_setting1", [&app] { return std::make_unique<UISetting1>(app); });
     scenes.registerScene("achievement", [&app] { return std::make_unique<Achievement>(app); });
@@ -26,7 +36,6 @@ void registerScenes(App& app) {
     };
     // Screens still to come show their place: a title bar and the way back.
     static const Pending pending[] = {
-        {"level1", "考古題", "level0"},        {"quiz", "測驗", "level1"},
         {"gameover", "測驗結果", "level1"},   {"statistics", "測驗紀錄", "level1"},
     };
     for (const auto& p : pending) {

@@ -8,13 +8,11 @@
 
 #include "examination_questions.h"
 #include "lib/store/key_store.h"
+#include "question_record.h"
 
 namespace app {
 
 namespace {
-
-// Option letters stop before N, Q and R, which a record uses for its id, question and key.
-constexpr std::string_view kLetters = "ABCDEFGHIJKLM";
 
 std::string quoted(std::string_view s) {
     std::string out;
@@ -26,15 +24,6 @@ std::string quoted(std::string_view s) {
 const json::string* textOf(const json::object& o, std::string_view key) {
     auto it = o.find(key);
     return it == o.end() ? nullptr : it->value().if_string();
-}
-
-// The paper list leaves these out of every set, so how they would show does not matter.
-bool offered(const json::object& r) {
-    const json::string* q = textOf(r, "Q");
-    if (!q) return false;
-    if (std::string_view(*q).find("承上題") != std::string_view::npos) return false;
-    const json::string* key = textOf(r, "R");
-    return !key || *key != "#";
 }
 
 struct Origin {
@@ -55,7 +44,7 @@ CategoryRecords gather(QuestionBanks& banks, const NamedCategory& cat) {
         size_t fileIndex = static_cast<size_t>(file - bankFiles().data());
         const DecodedBank& bank = banks.bank(fileName);
         for (size_t i = 0; i < bank.records.size(); ++i) {
-            if (byType && numberField(bank.records[i].get_object(), "Type") != cat.source.type) continue;
+            if (byType && numberField(bank.records[i].get_object(), field::kType) != cat.source.type) continue;
             out.records.push_back(bank.records[i]);
             out.origins.push_back({fileIndex, bank.positions[i]});
         }
@@ -112,7 +101,7 @@ void checkStored(size_t fileIndex, const std::optional<std::string>& text, Findi
         for (auto& p : fieldProblems(*o)) out.add(fileIndex, i + 1, p + ", ignored");
         json::object shown = *o;
         normaliseRecord(shown);
-        if (!file.yearly() && !shown.contains("ZZ")) out.add(fileIndex, i + 1, "no year (ZZ or Z), dropped");
+        if (!file.yearly() && !shown.contains(field::kYear)) out.add(fileIndex, i + 1, "no year (ZZ or Z), dropped");
     }
 }
 
@@ -131,12 +120,12 @@ void checkCategory(QuestionBanks& banks, const NamedCategory& cat, Findings& out
     for (size_t i = 0; i < c.records.size(); ++i) {
         const json::object& r = c.records[i].get_object();
         years.push_back(recordYear(r).value_or(0));
-        if (!offered(r)) continue;
+        if (!offeredInSets(r)) continue;
         const Origin& at = c.origins[i];
-        if (!bankFiles()[at.fileIndex].yearly() && !textOf(r, "N")) out.add(at.fileIndex, at.record, "no N (question id)");
+        if (!bankFiles()[at.fileIndex].yearly() && !textOf(r, field::kId)) out.add(at.fileIndex, at.record, "no N (question id)");
         for (auto& p : optionProblems(r)) out.add(at.fileIndex, at.record, p);
         if (auto p = sortPositionProblem(r)) out.add(at.fileIndex, at.record, *p);
-        if (const json::string* qq = textOf(r, "QQ"); qq && *qq == "null") {
+        if (const json::string* qq = textOf(r, field::kPassage); qq && *qq == "null") {
             out.add(at.fileIndex, at.record, "passage \"null\" would be shown");
         }
     }
@@ -160,7 +149,7 @@ void checkTypes(QuestionBanks& banks, size_t fileIndex, Findings& out) {
     if (!byType) return;
     const DecodedBank& bank = banks.bank(file.name);
     for (size_t i = 0; i < bank.records.size(); ++i) {
-        auto t = numberField(bank.records[i].get_object(), "Type");
+        auto t = numberField(bank.records[i].get_object(), field::kType);
         if (!t) {
             out.add(fileIndex, bank.positions[i], "no Type, so in no category");
         } else if (!types.count(*t)) {
@@ -174,7 +163,7 @@ void checkDuplicateIds(QuestionBanks& banks, Findings& out) {
     for (size_t f = 0; f < bankFiles().size(); ++f) {
         const DecodedBank& bank = banks.bank(bankFiles()[f].name);
         for (size_t i = 0; i < bank.records.size(); ++i) {
-            const json::string* n = textOf(bank.records[i].get_object(), "N");
+            const json::string* n = textOf(bank.records[i].get_object(), field::kId);
             if (!n) continue;
             auto [it, isNew] = first.try_emplace(std::string(*n), Origin{f, bank.positions[i]});
             if (isNew) continue;
@@ -202,28 +191,25 @@ std::vector<std::string> fieldProblems(const json::object& stored) {
 
 std::vector<std::string> optionProblems(const json::object& record) {
     std::vector<std::string> out;
-    size_t shown = 0;
-    while (shown < kLetters.size() && record.contains(kLetters.substr(shown, 1))) ++shown;
+    size_t shown = shownOptionCount(record);
     for (size_t i = 0; i < shown; ++i) {
-        const json::string* s = textOf(record, kLetters.substr(i, 1));
-        if (s && (s->empty() || *s == "null")) out.push_back("option " + std::string(1, kLetters[i]) + " is empty");
+        if (!hasValue(record, optionField(i))) out.push_back("option " + std::string(optionField(i)) + " is empty");
     }
-    for (size_t i = shown + 1; i < kLetters.size(); ++i) {
-        if (record.contains(kLetters.substr(i, 1))) {
-            out.push_back("option " + std::string(1, kLetters[i]) + " is never shown: option " +
-                          std::string(1, kLetters[shown]) + " is missing");
+    for (size_t i = shown + 1; i < kMaxOptions; ++i) {
+        if (record.contains(optionField(i))) {
+            out.push_back("option " + std::string(optionField(i)) + " is never shown: option " +
+                          std::string(optionField(shown)) + " is missing");
             break;
         }
     }
-    const json::string* key = textOf(record, "R");
-    if (!key || key->empty()) {
-        const json::string* rr = textOf(record, "RR");
-        if (!rr || rr->empty()) out.push_back("no answer key (R) and no reference answer (RR)");
+    std::string key = answerKey(record);
+    if (key.empty()) {
+        if (!hasValue(record, field::kReference)) out.push_back("no answer key (R) and no reference answer (RR)");
         return out;
     }
-    for (char c : std::string_view(*key)) {
-        size_t at = kLetters.find(c);
-        if (at == std::string_view::npos || at >= shown) out.push_back("key letter " + quoted(std::string(1, c)) + " has no option");
+    for (char c : key) {
+        auto at = optionIndex(c);
+        if (!at || *at >= shown) out.push_back("key letter " + quoted(std::string(1, c)) + " has no option");
     }
     return out;
 }

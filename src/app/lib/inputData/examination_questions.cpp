@@ -3,32 +3,21 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "question_record.h"
+
 namespace app {
 
 namespace {
-
-// A field "has a value" when it is a text other than "" and "null"; the banks write
-// "null" where a converter met an empty cell.
-bool hasValue(const json::object& o, std::string_view key) {
-    auto it = o.find(key);
-    if (it == o.end()) return false;
-    const json::string* s = it->value().if_string();
-    return !s || (!s->empty() && *s != "null");
-}
 
 std::optional<long long> yearOf(const json::value& v) {
     const json::object* o = v.if_object();
     return o ? recordYear(*o) : std::nullopt;
 }
 
-// The word-list letters A to S, without N, Q and R: those are the record's id, question and
-// key, and a record taking them from the one before would become another question.
-constexpr std::string_view kOptionLetters = "ABCDEFGHIJKLMOPS";
-
 }  // namespace
 
 std::optional<long long> recordYear(const json::object& record) {
-    auto n = numberField(record, "ZZ");
+    auto n = numberField(record, field::kYear);
     if (!n || !std::isfinite(*n)) return std::nullopt;
     return static_cast<long long>(*n);
 }
@@ -42,7 +31,7 @@ json::array categoryRecords(QuestionBanks& banks, const CategorySource& source) 
     case CategorySource::Kind::ByType: {
         const json::array& all = banks.bank(source.file).records;
         for (const auto& r : all) {
-            if (numberField(r.get_object(), "Type") == source.type) out.push_back(r);
+            if (numberField(r.get_object(), field::kType) == source.type) out.push_back(r);
         }
         break;
     }
@@ -67,8 +56,8 @@ void fillDownPassages(json::array& records) {
     for (size_t i = 1; i < records.size(); ++i) {
         json::object* cur = records[i].if_object();
         const json::object* prev = records[i - 1].if_object();
-        if (!cur || !prev || hasValue(*cur, "QQ")) continue;
-        if (auto it = prev->find("QQ"); it != prev->end()) (*cur)["QQ"] = it->value();
+        if (!cur || !prev || hasValue(*cur, field::kPassage)) continue;
+        if (auto it = prev->find(field::kPassage); it != prev->end()) (*cur)[field::kPassage] = it->value();
     }
 }
 
@@ -79,8 +68,8 @@ void fillDownOptions(json::array& records) {
         json::object* cur = records[i].if_object();
         const json::object* prev = records[i - 1].if_object();
         if (!cur || !prev) continue;
-        for (char c : kOptionLetters) {
-            std::string_view letter(&c, 1);
+        for (size_t k = 0; k < kWordListLetters.size(); ++k) {
+            std::string_view letter = kWordListLetters.substr(k, 1);
             if (hasValue(*prev, letter) && !hasValue(*cur, letter)) (*cur)[letter] = prev->at(letter);
         }
     }

@@ -37,7 +37,7 @@ void fillDownPassages(json::array& records);
 
 // Only the gap-fill categories share one word list across their records.
 bool fillsDownOptions(std::string_view category);
-// For each letter A to S, a record without a value takes that of the record before it.
+// For each option letter, a record without a value takes that of the record before it.
 void fillDownOptions(json::array& records);
 
 // Keeps the records of the first `years` runs of equal ZZ.

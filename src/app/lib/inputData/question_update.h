@@ -4,13 +4,14 @@
 #include <string>
 
 #include "app_context.h"
+#include "store_names.h"
 
 namespace app {
 
-inline constexpr const char* kDownloadedQuestionsFile = "downloadedQuestions.json";
+inline constexpr const char* kDownloadedQuestionsFile = tables::kDownloadedQuestions;
 // The download lands here first; only a body that is an update object replaces the file
 // the paper list reads.
-inline constexpr const char* kDownloadingQuestionsFile = "downloadedQuestions.json.part";
+inline constexpr const char* kDownloadingQuestionsFile = tables::kDownloadingQuestions;
 
 // Whether the update is due: the time since the last download, taken without sign (a clock
 // set back counts too), is more than a day, or more than 10 seconds on the Windows build.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lib/store/json_store.h"
+#include "store_names.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ double starTotal(const std::vector<CategoryRow>& categoryTable,
                  const std::function<std::optional<boost::json::value>(const std::string& fileName)>& loadTable,
                  double rewardStarNum) {
     double total = 0;
-    for (const auto& row : categoryTable) total += starCountOf(loadTable(row.P + "_starCount.json"));
+    for (const auto& row : categoryTable) total += starCountOf(loadTable(tables::completionFile(row.P)));
     if (std::isfinite(rewardStarNum) && rewardStarNum > 0) total += rewardStarNum;
     return total;
 }

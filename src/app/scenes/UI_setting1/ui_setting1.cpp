@@ -7,6 +7,7 @@
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "widgets/button.h"
+#include "store_names.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ void UISetting1::create(engine::Group& view) {
     Globals& g = app_.g;
     g.previousPage = "setting";
     list_ = appearanceListFor(g.UI_settingSelect);
-    starType_ = storedStarType(app_.keys.readNumber("starType"));
+    starType_ = storedStarType(app_.keys.readNumber(keys::kStarType));
     const AppearanceListInfo& info = appearanceListInfo(list_);
     app_.stage.background = pageColour(g);
 
@@ -54,7 +55,7 @@ double UISetting1::readStarTotal() {
     const Globals& g = app_.g;
     return starTotal(
         g.input_level0ccc, [this](const std::string& name) { return app_.tables.load(name); },
-        app_.keys.readNumberOr0("rewardStarNum"));
+        app_.keys.readNumberOr0(keys::kRewardStarNum));
 }
 
 void UISetting1::addStarTotal(engine::Group& view, double total) {
@@ -152,7 +153,7 @@ void UISetting1::choose(int item) {
         applyThemeColour(g, c);
         saveThemeColour(app_.tables, c);
     } else {
-        app_.keys.write("starType", std::to_string(starTypeForIconSet(item)));
+        app_.keys.write(keys::kStarType, std::to_string(starTypeForIconSet(item)));
     }
     app_.gotoScene("setting");
 }

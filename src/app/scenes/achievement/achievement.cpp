@@ -7,6 +7,7 @@
 #include "lib/store/key_store.h"
 #include "main/top_bar.h"
 #include "scenes/achievement/milestone_section.h"
+#include "store_names.h"
 
 namespace app {
 
@@ -21,13 +22,13 @@ void Achievement::create(engine::Group& view) {
         app_.stage.clock(), engine::ScrollView::Options{.x = 0, .y = top, .width = engine::Stage::kWidth, .height = bottom - top});
 
     AchievementValues values;
-    values.rightAnswers = storedCount(app_.keys.readNumber("sumRightNum")).value_or(0);
-    values.answered = storedCount(app_.keys.readNumber("sumAllNum")).value_or(0);
+    values.rightAnswers = storedCount(app_.keys.readNumber(keys::kSumRightNum)).value_or(0);
+    values.answered = storedCount(app_.keys.readNumber(keys::kSumAllNum)).value_or(0);
     double usedMs = timeOfUseMs();
-    app_.keys.write("sumUsedTime", usedMs);
+    app_.keys.write(keys::kSumUsedTime, usedMs);
     values.hoursOfUse = hoursOfUse(usedMs);
 
-    int starType = storedStarType(app_.keys.readNumber("starType"));
+    int starType = storedStarType(app_.keys.readNumber(keys::kStarType));
     const auto& measures = achievementMeasures();
     const double shown[] = {values.hoursOfUse, values.rightAnswers, values.answered};
     double y = 14;
@@ -40,7 +41,7 @@ void Achievement::create(engine::Group& view) {
     scroll_->setScrollHeight(y + 20);
 
     // Worked out afresh on every build: the stored number is replaced, never added to.
-    app_.keys.write("rewardStarNum", static_cast<double>(rewardStarNum(values)));
+    app_.keys.write(keys::kRewardStarNum, static_cast<double>(rewardStarNum(values)));
 
     addTopBar(app_, "成就獎勵", 160, view);
     backBtn(app_, [this] { app_.gotoScene(*app_.g.previousPage); }, view);

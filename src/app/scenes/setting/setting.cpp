@@ -8,6 +8,7 @@
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "scenes/setting/year_wheel.h"
+#include "store_names.h"
 
 namespace app {
 
@@ -47,7 +48,7 @@ void Setting::create(engine::Group& view) {
     disc.name = "themeDisc";
 
     addLinkRow(view, 2, "星星圖示", [this] { openAppearance(2); });
-    int starType = storedStarType(app_.keys.readNumber("starType"));
+    int starType = storedStarType(app_.keys.readNumber(keys::kStarType));
     view.add<engine::Image>(starImage(starType), kControlX, rowY(2), 26, 26).name = "starIcon";
 
     addCheckRow(view, 3, darkModeOption());
@@ -141,9 +142,9 @@ void Setting::addYearRangeRow(engine::Group& view, int row) {
     double boxLeft = kControlX - 26;
     auto& boxButton = addRowButton(view, row, boxLeft, 13 + kPanelWidth - 6 - boxLeft);
     // "0" until the user picks an N; a damaged value is repaired the same way.
-    auto stored = storedYearRange(app_.keys.readNumber("setting_selectRangeNum"));
+    auto stored = storedYearRange(app_.keys.readNumber(keys::kSelectRangeNum));
     int years = stored.value_or(kYearRangeDefault);
-    if (!stored) app_.keys.write("setting_selectRangeNum", std::to_string(years));
+    if (!stored) app_.keys.write(keys::kSelectRangeNum, std::to_string(years));
     auto& plate = view.add<engine::Button>(engine::Button::Options{
         .x = kTextX - 9,
         .y = rowY(row),
@@ -160,7 +161,7 @@ void Setting::addYearRangeRow(engine::Group& view, int row) {
         if (wheel_) return;
         wheel_ = openYearWheel(app_, *view_, [this](int n) {
             // N is kept whether or not the filter is on; it counts only while it is.
-            app_.keys.write("setting_selectRangeNum", std::to_string(n));
+            app_.keys.write(keys::kSelectRangeNum, std::to_string(n));
             yearText_->setText(yearRangeText(n, app_.g.input_selectYearText));
         });
     };

@@ -3,27 +3,28 @@
 #include <cmath>
 
 #include "lib/store/key_store.h"
+#include "store_names.h"
 
 namespace app {
 
 const CheckOption& darkModeOption() {
-    static const CheckOption o{"page07_mode11", "黑底模式", "0.95", "0"};
+    static const CheckOption o{keys::kDarkMode, "黑底模式", "0.95", "0"};
     return o;
 }
 const CheckOption& randomOrderOption() {
-    static const CheckOption o{"setting_random", "隨機順序出題", "0", "1"};
+    static const CheckOption o{keys::kRandomOrder, "隨機順序出題", "0", "1"};
     return o;
 }
 const CheckOption& yearRangeOption() {
-    static const CheckOption o{"setting_selectRange", "", "1", "0"};
+    static const CheckOption o{keys::kSelectRange, "", "1", "0"};
     return o;
 }
 const CheckOption& autoSaveWrongOption() {
-    static const CheckOption o{"autoSaveWrong", "自動將答錯的題目加到愛心", "1", "0"};
+    static const CheckOption o{keys::kAutoSaveWrong, "自動將答錯的題目加到愛心", "1", "0"};
     return o;
 }
 const CheckOption& autoNextOption() {
-    static const CheckOption o{"autoNextQuestion", "答題後自動跳到下一題", "1", "0"};
+    static const CheckOption o{keys::kAutoNextQuestion, "答題後自動跳到下一題", "1", "0"};
     return o;
 }
 

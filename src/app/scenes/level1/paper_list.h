@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app_context.h"
+#include "globals.h"
+#include "lib/inputData/examination_questions.h"
+
+namespace app {
+
+// The marks the user keeps per question, read once per showing of the paper list. Each file
+// is read defensively: a file that is not an object is empty, and an entry whose value the
+// app never writes is no mark (see starsOf and hasHeart; a note must be a text).
+struct QuestionMarks {
+    json::object stars;   // "saveProgress.json"
+    json::object hearts;  // "pastExam.json"
+    std::unordered_map<std::string, bool> notes;  // "notebook.json": id -> hidden
+
+    int starsOf(std::string_view id) const;
+    bool hasHeart(std::string_view id) const;
+    bool hasNote(std::string_view id) const { return notes.count(std::string(id)) != 0; }
+    bool isHidden(std::string_view id) const;
+};
+
+inline constexpr std::string_view kHiddenMarker = "（此題已隱藏）";
+
+QuestionMarks readMarks(const std::optional<json::value>& saveProgress, const std::optional<json::value>& pastExam,
+                        const std::optional<json::value>& notebook);
+
+// Counts of whole stars and questions; doubles because the results screen divides them.
+struct RowFigures {
+    int hearts = 0;
+    int notes = 0;
+    double stars = 0;
+    double maxStars = 0;
+};
+
+struct ListedPaper {
+    PaperEntry entry;
+    json::array records;  // after the exclusions, with the subject before the passage
+    RowFigures figures;
+};
+
+struct PaperList {
+    std::vector<ListedPaper> papers;
+    RowFigures all;  // the random-set row: the sums over every listed paper
+};
+
+// The papers a category lists: those of `entries` with two records or more (counted before
+// the exclusions), each with the records that can be in a set and its row figures.
+PaperList listPapers(PaperTable table, const std::vector<PaperEntry>& entries, const QuestionMarks& marks);
+
+// The records of a row as a new pool: one paper's, or for row 0 (the random set) those of
+// every listed paper in list order.
+json::array rowPool(const PaperList& list, int row);
+
+// What the paper list computes when it is shown: the category's papers from the banks, the
+// marks from their files, the listed papers with their figures; and the category's
+// completion file written.
+struct PaperListData {
+    PaperList list;
+    QuestionMarks marks;
+};
+PaperListData enterPaperList(App& app);
+
+// "科目:" and the subject before the passage: two line breaks before a passage, one alone.
+void putSubjectBeforePassage(json::object& record);
+
+RowFigures figuresOf(const json::array& records, const QuestionMarks& marks);
+
+// The category's completion file: each listed paper's star sum and maximum, and their sums.
+json::object completionTable(const PaperList& list);
+
+// The star percentage of a row: floor(100 x sum / maximum). A row with nothing to earn (all of
+// its records left out) shows 0 %, as a category that has not been started does.
+int starPercent(const RowFigures& f);
+
+// The key of a category in "select2.json" and "statistics.json".
+inline std::string selectionKey(const std::string& examType, const std::string& category) { return examType + category; }
+inline std::string statisticsKey(const std::string& examType, const std::string& category) {
+    return examType + "_" + category;
+}
+
+// The remembered row of "select2.json" for a key: a whole number from 0, or 0 for a missing
+// or unusable value.
+int rememberedRow(const std::optional<json::value>& select2, const std::string& key);
+// "select2.json" with the row stored under the key; entries of other categories are kept.
+json::object withRememberedRow(const std::optional<json::value>& select2, const std::string& key, int row);
+
+// The continue bar shows for a stored quiz of this exam type and category: "continueQuiz.json"
+// is an object whose select0 and select1, where present, equal the current ones.
+bool continuesHere(const std::optional<json::value>& continueQuiz, const std::string& examType,
+                   const std::string& category);
+
+// Whether "statistics.json" holds records of the category.
+bool hasStatistics(const std::optional<json::value>& statistics, const std::string& examType,
+                   const std::string& category);
+
+}  // namespace app

@@ -1,0 +1,136 @@
+#include "scenes/level1/quiz_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "lib/inputData/question_record.h"
+#include "lib/store/json_store.h"
+#include "lib/store/key_store.h"
+#include "scenes/level1/text_conversion.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kHiddenSortPosition = 50;
+
+std::string_view passageOf(const json::object& r) {
+    auto it = r.find(field::kPassage);
+    const json::string* s = it == r.end() ? nullptr : it->value().if_string();
+    return s ? std::string_view(*s) : std::string_view();
+}
+
+}  // namespace
+
+bool keptByMode(const json::object& record, SetMode mode, int starLevel, const QuestionMarks& marks) {
+    std::string id = questionId(record);
+    switch (mode) {
+    case SetMode::Ordinary: return true;
+    case SetMode::Hearts: return marks.hasHeart(id);
+    case SetMode::Notes: return marks.hasNote(id);
+    case SetMode::Stars: return marks.starsOf(id) <= starLevel;
+    }
+    return false;
+}
+
+std::vector<std::pair<size_t, size_t>> passageGroups(const json::array& records) {
+    std::vector<std::pair<size_t, size_t>> groups;
+    std::string_view previous;
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::string_view passage = passageOf(records[i].get_object());
+        if (i == 0 || passage.empty() || passage != previous) {
+            groups.push_back({i, i + 1});
+        } else {
+            groups.back().second = i + 1;
+        }
+        previous = passage;
+    }
+    return groups;
+}
+
+std::optional<int> sortPosition(const json::object& record) {
+    auto it = record.find(field::kSortPosition);
+    if (it == record.end() || it->value().is_null()) return 0;
+    std::optional<double> n;
+    if (it->value().is_number()) n = it->value().to_number<double>();
+    if (const json::string* s = it->value().if_string()) n = parseNumber(std::string(*s));
+    if (!n || !(*n >= 0 && *n <= kHiddenSortPosition) || *n != std::floor(*n)) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+void applyUpdates(json::array& records, const json::object& updates) {
+    static constexpr std::string_view kUpdatable[] = {"QQ", "Q", "A", "B", "C", "D", "E", "F", "R"};
+    for (auto& r : records) {
+        json::object& record = r.get_object();
+        auto entry = updates.find(questionId(record));
+        if (entry == updates.end()) continue;
+        const json::object* fields = entry->value().if_object();
+        if (!fields) continue;
+        for (std::string_view key : kUpdatable) {
+            auto f = fields->find(key);
+            // An update field that is no text would show as nothing; the bank's text stays.
+            if (f != fields->end() && f->value().is_string()) record[key] = f->value();
+        }
+    }
+}
+
+json::array assembleQuizSet(json::array pool, const SetRequest& request, const QuestionMarks& marks,
+                            const json::object& updates) {
+    bool reviewOfMarks = request.mode == SetMode::Hearts || request.mode == SetMode::Notes;
+    json::array set(pool.storage());
+    for (auto& r : pool) {
+        json::object& record = r.get_object();
+        if (!keptByMode(record, request.mode, request.starLevel, marks)) continue;
+        if (marks.isHidden(questionId(record))) {
+            if (!reviewOfMarks) continue;
+            record[field::kSortPosition] = kHiddenSortPosition;
+        }
+        set.push_back(std::move(r));
+    }
+
+    if (request.shuffle || request.randomRow) {
+        auto groups = passageGroups(set);
+        std::mt19937 random(request.seed);
+        for (size_t i = groups.size(); i >= 2; --i) {
+            std::uniform_int_distribution<size_t> pick(0, i - 1);
+            std::swap(groups[i - 1], groups[pick(random)]);
+        }
+        json::array shuffled(set.storage());
+        for (const auto& [begin, end] : groups) {
+            for (size_t k = begin; k < end; ++k) shuffled.push_back(std::move(set[k]));
+            if (request.randomRow && shuffled.size() > kRandomSetSize) break;
+        }
+        set = std::move(shuffled);
+    }
+    if (request.randomRow && set.size() > kRandomSetSize) set.resize(kRandomSetSize);
+
+    if (request.mode == SetMode::Ordinary) {
+        std::stable_partition(set.begin(), set.end(), [](const json::value& r) { return !hasSeveralAnswers(r.get_object()); });
+    }
+
+    // Stable by SE over 0..50; a record with any other SE is in no set.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(set.size());
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (auto se = sortPosition(set[i].get_object())) order.push_back({*se, i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    json::array ordered(set.storage());
+    ordered.reserve(order.size());
+    for (const auto& [se, i] : order) {
+        json::object& record = set[i].get_object();
+        convertRecordTexts(record);
+        ordered.push_back(std::move(set[i]));
+    }
+    applyUpdates(ordered, updates);
+    return ordered;
+}
+
+int starLevelCount(const json::array& records, int starLevel, const QuestionMarks& marks) {
+    int n = 0;
+    for (const auto& r : records) n += keptByMode(r.get_object(), SetMode::Stars, starLevel, marks);
+    return n;
+}
+
+}  // namespace app

@@ -1,0 +1,170 @@
+// The paper list on the in-memory platform with the shipped banks: what the driver cannot
+// see (the highlight) and the touch phases of the figures (press, hold, cancel).
+#include <gtest/gtest.h>
+
+#include "fake_platform.h"
+#include "lib/inputData/catalogue.h"
+#include "scenes/scene_registry.h"
+#include "widgets/scroll_view.h"
+
+namespace {
+
+using namespace app;
+
+const std::filesystem::path kResources = VORNIC_SHIPPED_RESOURCES;
+
+class PaperListScene : public ::testing::Test {
+protected:
+    PaperListScene() : platform(kResources), stage(platform) {
+        app = std::make_unique<App>(stage, LaunchOptions{});
+        mainInfo(*app);
+        registerScenes(*app);
+        platform.documents["select0"] = "學測";
+        platform.documents["select2.json"] = R"({"學測詞彙題":2,"指考詞彙題":1})";
+        platform.documents["saveProgress.json"] = R"({"e1_110_1":3,"e1_110_2":2})";
+        platform.documents["pastExam.json"] = R"({"e1_110_1":1})";
+        Globals& g = app->g;
+        g.select0 = "學測";
+        g.select1 = "詞彙題";
+        g.bookList = categoriesOf(g.input_level0ccc, "學測");
+        g.select11 = 1;
+        app->gotoScene("level1");
+        stage.tick(now);
+    }
+    void advance(double ms) {
+        for (double t = 0; t < ms; t += engine::Clock::kFrameMs) stage.tick(now += engine::Clock::kFrameMs);
+    }
+    void touch(engine::TouchPhase phase, engine::Point p) { stage.touch({phase, p, p, 1, now}); }
+
+    static void collect(const engine::Group& g, const std::string& name, std::vector<const engine::DisplayObject*>& out) {
+        for (const auto& c : g.children()) {
+            if (c->name == name && c->effectivelyVisible(0.02)) out.push_back(c.get());
+            if (c->kind() == engine::DisplayObject::Kind::Group) collect(static_cast<const engine::Group&>(*c), name, out);
+        }
+    }
+    std::vector<const engine::DisplayObject*> named(const std::string& name) {
+        std::vector<const engine::DisplayObject*> out;
+        collect(stage.root(), name, out);
+        return out;
+    }
+    std::vector<std::string> textsNamed(const std::string& name) {
+        std::vector<std::string> out;
+        for (auto* o : named(name)) out.push_back(static_cast<const engine::Text*>(o)->text());
+        return out;
+    }
+    bool showsText(const std::string& text) {
+        return findText(stage.root(), text);
+    }
+    static bool findText(const engine::Group& g, const std::string& text) {
+        for (const auto& c : g.children()) {
+            if (!c->effectivelyVisible(0.02)) continue;
+            if (c->kind() == engine::DisplayObject::Kind::Text && static_cast<const engine::Text&>(*c).text() == text) return true;
+            if (c->kind() == engine::DisplayObject::Kind::Group && findText(static_cast<const engine::Group&>(*c), text)) return true;
+        }
+        return false;
+    }
+    // Row k's vertical centre: rows are 52 units high under the 33-unit top bar.
+    static double rowY(int k) { return 33 + 52 * k + 26; }
+
+    testsupport::FakePlatform platform;
+    engine::Stage stage;
+    std::unique_ptr<App> app;
+    double now = 0;
+};
+
+TEST_F(PaperListScene, OnlyTheRememberedRowOfThisCategoryIsHighlighted) {
+    ASSERT_EQ(stage.scenes().currentName(), "level1");
+    auto bands = named("rememberedRow");
+    ASSERT_EQ(bands.size(), 1u);
+    engine::Rect b = bands[0]->contentBounds();
+    EXPECT_NEAR(b.y, 33 + 2 * 52, 0.5);
+    EXPECT_EQ(app->g.select2Row, 2);
+}
+
+TEST_F(PaperListScene, HoldingTheStarsShowsTheHintAndTheSumUntilTheListTakesTheTouch) {
+    engine::Point star{290, rowY(1)};
+    touch(engine::TouchPhase::Began, star);
+    advance(600);
+    EXPECT_TRUE(showsText("測驗未滿3顆星的題目"));
+    EXPECT_EQ(textsNamed("starDetail"), std::vector<std::string>{"5/30"});
+    // Moving the finger along the list hands the touch to it: hint and sum go.
+    touch(engine::TouchPhase::Moved, {290, rowY(1) + 30});
+    touch(engine::TouchPhase::Moved, {290, rowY(1) + 60});
+    advance(100);
+    EXPECT_FALSE(showsText("測驗未滿3顆星的題目"));
+    EXPECT_TRUE(textsNamed("starDetail").empty());
+    touch(engine::TouchPhase::Ended, {290, rowY(1) + 60});
+    advance(1500);
+    EXPECT_EQ(stage.scenes().currentName(), "level1");
+    EXPECT_FALSE(showsText("依照星星數量測驗"));
+}
+
+TEST_F(PaperListScene, AHeldHeartBlocksTheRowsUntilItsTouchEnds) {
+    engine::Point heart{241, rowY(1)};
+    touch(engine::TouchPhase::Began, heart);
+    advance(600);
+    EXPECT_TRUE(showsText("測驗加入愛心的題目"));
+    touch(engine::TouchPhase::Cancelled, heart);
+    advance(50);
+    EXPECT_FALSE(showsText("測驗加入愛心的題目"));
+    // Cancelled, the busy flag is clear again: a row starts its set.
+    touch(engine::TouchPhase::Began, {100, rowY(2)});
+    advance(50);
+    touch(engine::TouchPhase::Ended, {100, rowY(2)});
+    advance(100);
+    EXPECT_EQ(stage.scenes().currentName(), "quiz");
+    EXPECT_EQ(app->g.select2Title, "109年 ");
+    EXPECT_EQ(app->g.quizArray.size(), 10u);
+    EXPECT_EQ(app->g.gameoverStarCount, 0);
+    EXPECT_EQ(app->g.gameoverStarCountAll, 30);
+    EXPECT_FALSE(app->g.continueQuizMode);
+}
+
+TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
+    // Row 1 (110) has stars to earn: an area. A full row would read 100 % and have none.
+    EXPECT_EQ(named("starArea").size(), 7u);
+    platform.documents["saveProgress.json"] = [] {
+        std::string s = "{";
+        for (int i = 1; i <= 11; ++i) s += std::string(i > 1 ? "," : "") + "\"e1_110_" + std::to_string(i) + "\":3";
+        return s + "}";
+    }();
+    app->gotoScene("level1");
+    advance(50);
+    EXPECT_EQ(named("starArea").size(), 6u);
+    EXPECT_TRUE(showsText("100%"));
+}
+
+TEST_F(PaperListScene, AnOpenPanelKeepsTheWheelAndTouchesFromTheListBelow) {
+    Globals& g = app->g;
+    g.select0 = "導遊領隊";
+    g.select1 = "導遊人員 - 詞彙題";
+    g.bookList = categoriesOf(g.input_level0ccc, "導遊領隊");
+    g.select11 = 1;
+    platform.documents["pastExam.json"] = R"({"e8_1_110_1":1})";
+    app->gotoScene("level1");
+    advance(50);
+    auto* list = static_cast<const engine::ScrollView*>(named("paperList").at(0));
+
+    engine::Point heart{241, rowY(1)};
+    touch(engine::TouchPhase::Began, heart);
+    advance(150);
+    touch(engine::TouchPhase::Ended, heart);
+    advance(50);
+    ASSERT_TRUE(showsText("測驗加入愛心的題目"));
+    stage.wheel({160, 300}, 0, -120);
+    advance(500);
+    EXPECT_EQ(list->contentPosition().y, 0);
+    // A row under the dimmed page does not start its set either: the tap closes the panel.
+    touch(engine::TouchPhase::Began, {100, rowY(7)});
+    touch(engine::TouchPhase::Ended, {100, rowY(7)});
+    advance(50);
+    EXPECT_EQ(stage.scenes().currentName(), "level1");
+    EXPECT_FALSE(showsText("測驗加入愛心的題目"));
+
+    advance(200);
+    stage.wheel({160, 300}, 0, -120);
+    advance(500);
+    EXPECT_NE(list->contentPosition().y, 0);
+}
+
+}  // namespace
