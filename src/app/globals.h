@@ -72,6 +72,14 @@ struct Globals {
     // Star sum and star maximum of the row a set was started from.
     double gameoverStarCount = 0;
     double gameoverStarCountAll = 0;
+    // What the running quiz hands to the results screen: its counts, the records answered
+    // wrong in answering order, the net star change, and its start in whole seconds of the
+    // platform's wall clock.
+    int rightNum = 0;
+    int wrongNum = 0;
+    boost::json::array wrongQuizArray;
+    double addStar = 0;
+    double quizStartTime = 0;
     // The downloaded question updates, read at the first set start of a run.
     std::optional<boost::json::object> downloadedQuestions;
 

@@ -1,9 +1,11 @@
 #include "scenes/scene_registry.h"
 
 #include "scenes/covermenu.h"
+#include "scenes/gameover/gameover.h"
 #include "scenes/level0/level0.h"
 #include "scenes/level1/level1.h"
 #include "scenes/placeholder.h"
+#include "scenes/statistics/statistics.h"
 
 namespace app {
 
@@ -12,6 +14,8 @@ void registerScenes(App& app) {
     scenes.registerScene("covermenu", [&app] { return std::make_unique<Covermenu>(app); });
     scenes.registerScene("level0", [&app] { return std::make_unique<Level0>(app); });
     scenes.registerScene("level1", [&app] { return std::make_unique<Level1>(app); });
+    scenes.registerScene("gameover", [&app] { return std::make_unique<Gameover>(app); });
+    scenes.registerScene("statistics", [&app] { return std::make_unique<Statistics>(app); });
     // Until the quiz is built its place shows the set it would run: the title, and the
     // number of questions or the stored quiz it would resume.
     scenes.registerScene("quiz", [&app] {
@@ -28,7 +32,6 @@ void registerScenes(App& app) {
     };
     // Screens still to come show their place: a title bar and the way back.
     static const Pending pending[] = {
-        {"gameover", "測驗結果", "level1"},   {"statistics", "測驗紀錄", "level1"},
         {"setting", "設定", "level0"},         {"UI_setting1", "外觀", "setting"},
         {"achievement", "成就", "setting"},    {"forms", "意見回饋", "setting"},
     };
