@@ -15,7 +15,6 @@ const std::filesystem::path kResources = VORNIC_SHIPPED_RESOURCES;
 class PaperListScene : public ::testing::Test {
 protected:
     PaperListScene() : platform(kResources), stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         mainInfo(*app);
         registerScenes(*app);

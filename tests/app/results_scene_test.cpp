@@ -22,7 +22,6 @@ json::array questions(int n, const std::string& prefix = "e1_110_") {
 class ResultsScene : public ::testing::Test {
 protected:
     ResultsScene() : platform(kResources), stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         mainInfo(*app);
         registerScenes(*app);

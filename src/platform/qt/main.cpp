@@ -105,14 +105,13 @@ int main(int argc, char** argv) {
         }
         double start = cli.isSet(now) ? cli.value(now).toDouble() * 1000.0
                                       : static_cast<double>(QDateTime::currentMSecsSinceEpoch());
-        vornicqt::Driver driver(config, start, [options](engine::Stage& stage) -> std::shared_ptr<void> {
+        vornicqt::Driver driver(config, start, [options](engine::Stage& stage) -> std::unique_ptr<engine::Application> {
             return app::startApp(stage, options);
         });
         return driver.runFile(cli.value(script));
     }
 
     vornicqt::WindowPlatform platform(config);
-    engine::Text::setMeasurer(&platform.textMeasurer());
     engine::Stage stage(platform);
     vornicqt::StageWidget window(stage, platform);
     platform.attach(&window);
@@ -164,5 +163,8 @@ int main(int argc, char** argv) {
             QApplication::quit();
         });
     }
-    return qapp.exec();
+    int code = qapp.exec();
+    // The app goes first: its scenes and handlers refer to it, and they live on the stage.
+    running.reset();
+    return code;
 }

@@ -186,21 +186,15 @@ void Gameover::startCountUp() {
     double steps = std::min(std::round(std::fabs(change)), kMostSteps);
     if (steps < 1) return;
     double step = change < 0 ? -1 : 1;
-    auto& clock = app_.stage.clock();
-    timers_.push_back(clock.timer(kCountUpDelayMs, [this, &clock, steps, step] {
-        timers_.push_back(clock.timer(
+    timers().timer(kCountUpDelayMs, [this, steps, step] {
+        timers().timer(
             kCountUpStepMs,
             [this, step] {
                 shownStars_ += step;
                 showStars();
             },
-            static_cast<int>(steps)));
-    }));
-}
-
-void Gameover::stopCountUp() {
-    for (auto id : timers_) app_.stage.clock().cancel(id);
-    timers_.clear();
+            static_cast<int>(steps));
+    });
 }
 
 }  // namespace app

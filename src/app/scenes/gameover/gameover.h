@@ -1,9 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "clock.h"
 #include "scenes/app_scene.h"
 
 namespace app {
@@ -16,15 +14,13 @@ public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
     // Leaving during the count-up stops it.
-    void hide() override { stopCountUp(); }
-    void destroy() override { stopCountUp(); }
+    void hide() override { timers().cancelAll(); }
 
 private:
     void addFigures(engine::Group& view, double top);
     void addButtons(engine::Group& view);
     void keepRecord();
     void startCountUp();
-    void stopCountUp();
     void showStars();
 
     // The star sum the row shows; the count-up moves it a step at a time.
@@ -32,7 +28,6 @@ private:
     engine::Text* starFigure_ = nullptr;
     engine::RectShape* starBar_ = nullptr;
     double trackWidth_ = 0;
-    std::vector<engine::Clock::Id> timers_;
 };
 
 }  // namespace app
