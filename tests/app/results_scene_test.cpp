@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/store/json_store.h"
 #include "scenes/scene_registry.h"
@@ -122,6 +123,7 @@ TEST_F(ResultsScene, AQuizEndedAfterThreeAnswersOfTwenty) {
     }
     EXPECT_TRUE(stored("continueQuizArray.json"));
     EXPECT_EQ(app->g.previousPage, "level1");
+    EXPECT_EQ(backActionFor(app->g, "gameover"), BackAction::GoBack) << "the back key returns without asking";
 }
 
 TEST_F(ResultsScene, FullMarksAndAQuizEndedAtOnce) {
