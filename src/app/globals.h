@@ -72,9 +72,9 @@ struct Globals {
     // Star sum and star maximum of the row a set was started from.
     double gameoverStarCount = 0;
     double gameoverStarCountAll = 0;
-    // What the running quiz hands to the results screen: its counts, the records answered
-    // wrong in answering order, the net star change, and its start in whole seconds of the
-    // platform's wall clock.
+    // The results of the running quiz, handed to the results screen: right and wrong answers,
+    // the records answered wrong (each once, in order of answering), the net change of the
+    // set's stars, and the whole seconds since app start at which the quiz began.
     int rightNum = 0;
     int wrongNum = 0;
     boost::json::array wrongQuizArray;

@@ -45,7 +45,7 @@ protected:
         g.wrongNum = wrong;
         g.addStar = addStar;
         g.wrongQuizArray = std::move(wrongList);
-        g.quizStartTime = std::floor(platform.wallMs / 1000) - 187;
+        g.quizStartTime = std::floor(stage.clock().now() / 1000) - 187;
         app->gotoScene("gameover");
         advance(engine::Clock::kFrameMs);
     }

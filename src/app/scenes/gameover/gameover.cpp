@@ -51,7 +51,8 @@ void Gameover::create(engine::Group& view) {
     double top = g.topBgY0 + g.topBgY;
     auto& band = view.add<engine::RectShape>(160, top + kBandHeight / 2, engine::Stage::kWidth, kBandHeight);
     band.fill = g.isLightMode() ? g.theme(0.85) : engine::Color::rgb255(52, 80, 120);
-    double nowSeconds = std::floor(app_.platform.nowMs() / 1000);
+    // The quiz took its start from the same clock: whole seconds since the app started.
+    double nowSeconds = std::floor(app_.stage.clock().now() / 1000);
     auto& time = view.add<engine::Text>("測驗時間  " + formatElapsed(elapsedSeconds(g.quizStartTime, nowSeconds)), 160,
                                         top + kBandHeight / 2, engine::TextStyle{engine::Font::SystemBold, 14});
     time.color = {1, 1, 1, 1};
