@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/backup/progress_guard.h"
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/inputData/question_update.h"
@@ -58,6 +59,7 @@ std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
 
     reportUnwritableDocuments(a);
     tidyDocuments(a);
+    protectProgress(a);
 
     g.sumUsedTime = a.keys.read("sumUsedTime");
     g.sumRightNum = a.keys.read("sumRightNum");
