@@ -119,7 +119,9 @@ void Gameover::addFigures(engine::Group& view, double top) {
     std::tie(starBar_, starFigure_) = addRow(2, chosenStarImage(app_), {1, 1, 1, 1}, 0, kGold, "", "starFigure");
     bool loss = g.addStar < 0;
     double y = starFigure_->y;
-    auto& change = view.add<engine::Text>((loss ? "-" : "+") + formatNumber(std::fabs(g.addStar)), 296, y,
+    std::string changeText = loss ? "-" : "+";
+    changeText += formatNumber(std::fabs(g.addStar));
+    auto& change = view.add<engine::Text>(changeText, 296, y,
                                           engine::TextStyle{engine::Font::SystemBold, 13});
     change.anchorX = 1;
     change.color = loss ? kLossRed : kGold;
