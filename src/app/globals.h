@@ -76,6 +76,14 @@ struct Globals {
     // Star sum and star maximum of the row a set was started from.
     double gameoverStarCount = 0;
     double gameoverStarCountAll = 0;
+    // The results of the running quiz, handed to the results screen: right and wrong answers,
+    // the records answered wrong (each once, in order of answering), the net change of the
+    // set's stars, and the whole seconds since app start at which the quiz began.
+    int rightNum = 0;
+    int wrongNum = 0;
+    boost::json::array wrongQuizArray;
+    double addStar = 0;
+    double quizStartTime = 0;
     // The downloaded question updates, read at the first set start of a run.
     std::optional<boost::json::object> downloadedQuestions;
 
