@@ -27,7 +27,8 @@ void Quiz::showQuestion(std::optional<int> step) {
         std::string here = passageOf(p), before = passageOf(p - *step);
         if (here != before || (here.empty() && before.empty())) toTop = true;
     }
-    if (toTop) scroll_->scrollToY(0, 250);
+    // Only when not at the top already: a running scroll makes the first tap only stop it.
+    if (toTop && scroll_->contentPosition().y != 0) scroll_->scrollToY(0, 250);
 
     if (auto* old = content_.get()) old->removeSelf();
     strip_->clear();
