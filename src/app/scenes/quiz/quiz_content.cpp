@@ -208,7 +208,8 @@ void Quiz::openImageViewer(const std::string& path) {
 
 void Quiz::buildButtonsRow(const json::object& rec) {
     if (windowsBuild_) {
-        auto& id = content_->add<engine::Text>(questionId(rec), 60, buttonsRowY_, engine::TextStyle{engine::Font::System, 10});
+        // The question id, for telling a question apart while checking the banks.
+        auto& id = content_->add<engine::Text>(questionId(rec), 160, buttonsRowY_ + 22, engine::TextStyle{engine::Font::System, 10});
         double grey = std::abs(0.6 - app_.g.mainBgColor * 0.2);
         id.color = engine::Color::grey(grey);
         id.name = "questionId";
