@@ -19,7 +19,6 @@ public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
     void hide() override;
-    void destroy() override;
 
 private:
     // quiz.cpp: entry, frame, navigation.
@@ -34,7 +33,6 @@ private:
     void askLeave();
     void onContentTouch(const engine::TouchEvent& ev);
     void writeSetFiles();
-    void after(double ms, std::function<void()> fn);
 
     // quiz_content.cpp: the question's content.
     void showQuestion(std::optional<int> step);
@@ -109,8 +107,6 @@ private:
     bool swipeArmed_ = true;
     std::optional<double> beganTime_;
     engine::Point beganAt_;
-
-    std::vector<engine::Clock::Id> timers_;
 };
 
 }  // namespace app

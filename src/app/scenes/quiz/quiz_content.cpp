@@ -27,7 +27,7 @@ void Quiz::showQuestion(std::optional<int> step) {
         std::string here = passageOf(p), before = passageOf(p - *step);
         if (here != before || (here.empty() && before.empty())) toTop = true;
     }
-    // Already at the top, no scroll starts: a moving list would swallow the next tap.
+    // Only when not at the top already: a running scroll makes the first tap only stop it.
     if (toTop && scroll_->contentPosition().y != 0) scroll_->scrollToY(0, 250);
 
     if (auto* old = content_.get()) old->removeSelf();
@@ -66,7 +66,9 @@ void Quiz::showQuestion(std::optional<int> step) {
                                                [this](const std::string& f) { return app_.platform.resourceExists(f); })) {
             placeImage(c, *img, cursor);
         }
-        double last = showBtnWords2(app_, "Q: " + question, 10, cursor + 25 * a, 308, c, scroll_, 0.8 * labelSize_);
+        std::string prefixed = "Q: ";
+        prefixed += question;
+        double last = showBtnWords2(app_, prefixed, 10, cursor + 25 * a, 308, c, scroll_, 0.8 * labelSize_);
         cursor = last + 18 * a;
     } else {
         double last = showBtnWords2(app_, question, 10, cursor + 15 * a, 308, c, scroll_, 0.9 * labelSize_);
@@ -158,7 +160,7 @@ double Quiz::layOutOptions(engine::Group& c, const json::object& rec, double top
         groups[i]->y = y;
         rows_[i].top = y;
         rows_[i].textY = y + rows_[i].textY;
-        std::string letter = "(" + std::string(1, static_cast<char>('A' + slot)) + ")";
+        std::string letter{'(', static_cast<char>('A' + slot), ')'};
         auto& slotLetter = groups[i]->add<engine::Text>(letter, 16, rows_[i].textY - y, engine::TextStyle{engine::Font::System, 11.5});
         slotLetter.color = mode;
         slotLetter.name = "slotLetter";
@@ -206,8 +208,9 @@ void Quiz::openImageViewer(const std::string& path) {
 
 void Quiz::buildButtonsRow(const json::object& rec) {
     if (windowsBuild_) {
-        auto& id = content_->add<engine::Text>(questionId(rec), 68, buttonsRowY_, engine::TextStyle{engine::Font::System, 0.6 * labelSize_});
-        id.anchorX = 0;
+        // The question id, for telling a question apart while checking the banks.
+        auto& id = content_->add<engine::Text>(questionId(rec), 160, buttonsRowY_ + 22,
+                                               engine::TextStyle{engine::Font::System, 0.6 * labelSize_});
         double grey = std::abs(0.6 - app_.g.mainBgColor * 0.2);
         id.color = engine::Color::grey(grey);
         id.name = "questionId";
