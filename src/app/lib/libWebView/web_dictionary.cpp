@@ -1,5 +1,7 @@
 #include "lib/libWebView/web_dictionary.h"
 
+#include <cmath>
+
 #include "build_settings.h"
 #include "lib/libWebView/web_view_overlay.h"
 #include "store_names.h"
@@ -77,7 +79,7 @@ void webDictionary(App& app, const std::string& text) {
         app.keys.write(keys::kSelectDic, 1.0);
     }
     // A stored value that is not a whole dictionary number opens nothing.
-    int choice = stored == static_cast<int>(stored) ? static_cast<int>(stored) : 0;
+    int choice = stored >= 1 && stored <= 5 && stored == std::floor(stored) ? static_cast<int>(stored) : 0;
     if (auto url = dictionaryAddress(encoded, choice, simplifiedPages(app), dictionaryBases())) {
         libWebView::show(app, *url, encoded);
     }
