@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 #include "app_context.h"
 #include "lib/notebook/notebook.h"
@@ -21,6 +22,11 @@
 #include "window_platform.h"
 
 namespace {
+
+// With VORNIC_SHOT_DIR set, the window as it is drawn, for the eye.
+void shot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("VORNIC_SHOT_DIR")) w.grab().save(QString(dir) + "/" + name + ".png");
+}
 
 engine::DisplayObject* findNamed(engine::Group& g, const std::string& name) {
     for (const auto& c : g.children()) {
@@ -93,6 +99,7 @@ TEST_F(NotebookWindow, ChineseFromAnInputMethodAndPastedTextAreSavedExactly) {
     QApplication::processEvents();
     EXPECT_EQ(edit->toPlainText().toStdString(), "中文筆記：look up（查）");
     EXPECT_TRUE(shown("noteSave"));
+    shot(window, "notebook-window");
 
     // Undo takes the paste back; a second paste puts it in again.
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);

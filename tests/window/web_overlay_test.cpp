@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdlib>
 #include <QWebEngineView>
 
 #include "app_context.h"
@@ -19,6 +20,11 @@
 #include "window_platform.h"
 
 namespace {
+
+// With VORNIC_SHOT_DIR set, the window as it is drawn, for the eye.
+void shot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("VORNIC_SHOT_DIR")) w.grab().save(QString(dir) + "/" + name + ".png");
+}
 
 using testing_banks::LoopbackServer;
 
@@ -93,6 +99,7 @@ TEST_F(OverlayFixture, HistoryButtonsReloadAndClose) {
     awaitLoads(1);
     EXPECT_DOUBLE_EQ(alphaOf("webBackBtnIcon"), 0.3);
     EXPECT_DOUBLE_EQ(alphaOf("webForwardBtnIcon"), 0.3);
+    shot(window, "web-page");
     // A tap that lands on the overlay never reaches the screen beneath.
     tap(160, 300);
     EXPECT_FALSE(beneath);
@@ -116,6 +123,15 @@ TEST_F(OverlayFixture, HistoryButtonsReloadAndClose) {
     EXPECT_EQ(server.requests(), before + 1);
     EXPECT_EQ(server.lastRequestLine(), "GET /one HTTP/1.1");
     letGuardClear();
+
+    tap(160, 17);  // the dictionaries
+    window.wake();
+    QTest::qWait(400);
+    EXPECT_TRUE(findNamed<engine::Group>(stage.overlayLayer(), "dictionaryChooser") != nullptr);
+    shot(window, "web-chooser");
+    tap(20, 20);  // back to the page
+    window.wake();
+    QTest::qWait(400);
 
     tap(288, 17);  // close
     EXPECT_FALSE(app.g.webViewOverlay);
