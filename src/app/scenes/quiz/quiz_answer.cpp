@@ -114,7 +114,7 @@ void Quiz::evaluate(bool fresh) {
             drawMarks(m);
             if (fresh) applyEffects(quiz::effectsOfAnswer(kind, m.right, app_.keys.readNumberOr0(keys::kAutoSaveWrong) == 1), rec);
         }
-        if (!fresh && !quiz::fieldText(rec, field::kReference).empty()) revealReference(false);
+        if (!fresh && !quiz::fieldText(rec, field::kReference).empty()) revealReference();
     }
     writeProgress();
     if (fresh && app_.keys.readNumberOr0(keys::kAutoNextQuestion) == 1) {
@@ -163,8 +163,7 @@ void Quiz::writeProgress() {
     app_.tables.save(tables::kWrongQuizArray, json::value(state_.wrong));
 }
 
-void Quiz::revealReference(bool fromTap) {
-    (void)fromTap;
+void Quiz::revealReference() {
     if (referenceShown_ || !content_) return;
     referenceShown_ = true;
     if (auto* b = referenceBtn_.get()) b->removeSelf();
