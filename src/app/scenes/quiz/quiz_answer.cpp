@@ -140,9 +140,10 @@ void Quiz::applyEffects(const quiz::AnswerEffects& e, const json::object& rec) {
     state_.rightNum += e.rightNum;
     state_.wrongNum += e.wrongNum;
     const double stripY = g.topBgY0 + g.topBgY + 12.5 * app_.aspect();
-    state_.addStar += add(app_, id, e.starChange, *strip_, stripY);
+    // A record without an id has nowhere to keep stars or a heart.
+    state_.addStar += add(app_, id, id.empty() ? 0 : e.starChange, *strip_, stripY);
     if (e.addToWrongList) state_.wrong.push_back(rec);
-    if (e.storeHeart) {
+    if (e.storeHeart && !id.empty()) {
         auto stored = app_.tables.load(tables::kPastExam);
         json::object hearts = stored && stored->is_object() ? stored->as_object() : json::object();
         hearts[id] = 1;
