@@ -10,6 +10,7 @@ tap 110 年考古題
 wait 400
 drag 160,400 160,100 300
 wait 600
+expect-bounds 問題回報 264,292,*,*
 tap 問題回報
 wait 100
 expect-url &entry.
@@ -21,6 +22,7 @@ wait 100
 expect-not 返 回
 expect-not 是否要結束測驗?
 expect 1/5
+expect-bounds 問題回報 264,292,*,*
 tap 查詢問題
 wait 100
 expect-url /search?q=What+can+Mia+and+Leo+do+in+the+park%3F
@@ -30,3 +32,4 @@ tap 返 回
 wait 100
 expect-not 返 回
 expect 1/5
+expect-bounds 問題回報 264,292,*,*
