@@ -42,9 +42,7 @@ void layoutWords(engine::Group& g, const std::vector<std::string>& words) {
 }
 
 struct Fixture {
-    Fixture() : platform(vornicqt::QtPlatformConfig{"/tmp/vornic-bench-docs", "/tmp", "Linux", {}, 1000}), stage(platform) {
-        engine::Text::setMeasurer(&platform.textMeasurer());
-    }
+    Fixture() : platform(vornicqt::QtPlatformConfig{"/tmp/vornic-bench-docs", "/tmp", "Linux", {}, 1000}), stage(platform) {}
     vornicqt::HeadlessPlatform platform;
     engine::Stage stage;
 };
@@ -68,7 +66,7 @@ void BM_LayoutAndPaint600Words(benchmark::State& state) {
         layoutWords(g, words);
         paint(f.stage, images, img);
         g.removeSelf();
-        engine::flushDeferredDeletes();
+        f.stage.settle();
     }
 }
 BENCHMARK(BM_LayoutAndPaint600Words)->Unit(benchmark::kMillisecond);
@@ -109,7 +107,7 @@ void BM_LayoutAndBuild600Words(benchmark::State& state) {
         }
         nodes = g.numChildren();
         g.removeSelf();
-        engine::flushDeferredDeletes();
+        f.stage.settle();
     }
     state.counters["nodes"] = static_cast<double>(nodes);
 }
@@ -132,7 +130,7 @@ void BM_LayoutAndBuild600WordsAsButtons(benchmark::State& state) {
         }
         nodes = g.numChildren() * 4;
         g.removeSelf();
-        engine::flushDeferredDeletes();
+        f.stage.settle();
     }
     state.counters["nodes"] = static_cast<double>(nodes);
 }

@@ -8,6 +8,7 @@
 #include "lib/store/key_store.h"
 #include "platform.h"
 #include "stage.h"
+#include "timer_scope.h"
 
 namespace app {
 
@@ -18,15 +19,20 @@ struct LaunchOptions {
 };
 
 // What every scene and lib module is handed: the stage it draws on, the platform, the two
-// stores and the shared globals.
-struct App {
+// stores and the shared globals. The app ends before its stage: it takes its scene, its
+// overlays, its key handler and its timers with it.
+struct App : engine::Application {
     App(engine::Stage& s, LaunchOptions opts)
         : stage(s),
           platform(s.platform()),
           unsaved(std::make_shared<UnsavedDocuments>()),
           keys(s.platform(), unsaved),
           tables(s.platform(), unsaved),
-          options(std::move(opts)) {}
+          options(std::move(opts)),
+          timers(s.clock()) {}
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     engine::Stage& stage;
     engine::Platform& platform;
@@ -35,6 +41,9 @@ struct App {
     KeyStore keys;
     JsonStore tables;
     LaunchOptions options;
+    // Timers of the app as a whole (start-up steps, the usage counter); a scene's own timers
+    // belong to the scene.
+    engine::TimerScope timers;
     Globals g;
     // The hint label of lib/alert: at most one is tracked.
     engine::Handle<engine::Group> currentHint;

@@ -9,6 +9,11 @@ namespace {
 constexpr double kMaxFrameDeltaMs = 100.0;
 }
 
+double nextRepeatDue(double due, double periodMs, double nowMs) {
+    double next = due + periodMs;
+    return next <= nowMs ? nowMs + periodMs : next;
+}
+
 Clock::Id Clock::timer(double delayMs, std::function<void()> fn, int iterations) {
     Id id = nextId_++;
     timers_[id] = Timer{now_ + std::max(0.0, delayMs), std::max(0.0, delayMs), iterations,
@@ -16,7 +21,7 @@ Clock::Id Clock::timer(double delayMs, std::function<void()> fn, int iterations)
     return id;
 }
 
-Clock::Id Clock::transition(DisplayObject& obj, TransitionSpec spec) {
+Clock::Id Clock::transition(DisplayObject& obj, TransitionOptions options) {
     struct Channel {
         double* field;
         double from = 0;
@@ -24,12 +29,12 @@ Clock::Id Clock::transition(DisplayObject& obj, TransitionSpec spec) {
     };
     auto life = obj.lifeToken();
     DisplayObject* target = &obj;
-    double start = now_ + spec.delayMs;
+    double start = now_ + options.delayMs;
     bool begun = false;
     std::vector<std::pair<std::optional<double>, double DisplayObject::*>> wanted = {
-        {spec.x, &DisplayObject::x},         {spec.y, &DisplayObject::y},
-        {spec.xScale, &DisplayObject::xScale}, {spec.yScale, &DisplayObject::yScale},
-        {spec.alpha, &DisplayObject::alpha}};
+        {options.x, &DisplayObject::x},         {options.y, &DisplayObject::y},
+        {options.xScale, &DisplayObject::xScale}, {options.yScale, &DisplayObject::yScale},
+        {options.alpha, &DisplayObject::alpha}};
     std::vector<Channel> channels;
     Id id = animate([=, this](double now) mutable {
         if (life.expired()) return false;
@@ -41,12 +46,12 @@ Clock::Id Clock::transition(DisplayObject& obj, TransitionSpec spec) {
             }
             begun = true;
         }
-        double t = spec.timeMs <= 0 ? 1 : std::clamp((now - start) / spec.timeMs, 0.0, 1.0);
-        double e = t >= 1 ? 1 : spec.easing(t);
+        double t = options.timeMs <= 0 ? 1 : std::clamp((now - start) / options.timeMs, 0.0, 1.0);
+        double e = t >= 1 ? 1 : options.easing(t);
         // The last frame sets the targets themselves: from + (to - from) need not equal to.
         for (auto& c : channels) *c.field = t >= 1 ? c.to : c.from + (c.to - c.from) * e;
         if (t >= 1) {
-            if (spec.onComplete) spec.onComplete();
+            if (options.onComplete) options.onComplete();
             return false;
         }
         return true;
@@ -94,10 +99,12 @@ void Clock::tick(double wallMs) {
     // Timers first, in due order; a callback may add or cancel timers. Timers added during
     // this frame wait for the next one, so that a timer re-arming itself cannot spin here.
     const Id firstNew = nextId_;
+    ++tickCount_;
     while (true) {
         auto due = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->first >= firstNew) continue;
+            // A repeating timer runs at most once a frame.
+            if (it->first >= firstNew || it->second.lastTick == tickCount_) continue;
             if (due == timers_.end() || it->second.due < due->second.due) due = it;
         }
         // Frame times are sums of thirtieths of a second, rounded: a timer due within half a
@@ -110,9 +117,10 @@ void Clock::tick(double wallMs) {
             timers_.erase(due);
         } else {
             if (t.remaining > 1) --t.remaining;
-            // A zero delay repeat would spin forever within a frame: it waits for the next.
-            t.due += std::max(t.delay, 1e-3);
-            if (t.due <= now_ && t.delay <= 0) t.due = now_ + 1e-3;
+            t.lastTick = tickCount_;
+            // A timer that fell a whole period behind (the computer slept) runs once, not
+            // once for every period missed, and keeps its rhythm from now on.
+            t.due = nextRepeatDue(t.due, t.delay, now_);
         }
         (*fn)();
     }

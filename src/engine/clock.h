@@ -12,13 +12,17 @@
 namespace engine {
 
 // What a transition animates; unset fields stay as they are.
-struct TransitionSpec {
+struct TransitionOptions {
     std::optional<double> x, y, xScale, yScale, alpha;
     double timeMs = 500;
     double delayMs = 0;
     Easing easing = easing::linear;
     std::function<void()> onComplete;
 };
+
+// When a repeating timer that was due at `due` runs next, having run at `nowMs`: one period
+// on, or one period from now when it is already a period behind.
+double nextRepeatDue(double due, double periodMs, double nowMs);
 
 // The one frame clock. Every timer, transition and per-frame animation is driven from
 // tick(), which gets the same `now` for all of them in a frame. Time here is the engine's own:
@@ -30,7 +34,7 @@ public:
 
     // iterations: 1 runs once, n runs n times, 0 or less runs until cancelled.
     Id timer(double delayMs, std::function<void()> fn, int iterations = 1);
-    Id transition(DisplayObject& obj, TransitionSpec spec);
+    Id transition(DisplayObject& obj, TransitionOptions options);
     // A callback run every frame with the engine time; it stops when it returns false.
     Id animate(std::function<bool(double nowMs)> fn);
     void cancel(Id id);
@@ -55,11 +59,13 @@ private:
         double delay;
         int remaining;  // <= 0 forever
         std::shared_ptr<std::function<void()>> fn;
+        long long lastTick = 0;  // the frame it last ran on
     };
     struct Animation {
         std::shared_ptr<std::function<bool(double)>> fn;
     };
     Id nextId_ = 1;
+    long long tickCount_ = 0;
     double now_ = 0;
     std::optional<double> lastWall_;
     std::map<Id, Timer> timers_;

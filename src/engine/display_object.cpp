@@ -6,22 +6,23 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<DisplayObject>>& graveyard() {
-    static std::vector<std::unique_ptr<DisplayObject>> dead;
-    return dead;
-}
-const TextMeasurer* gMeasurer = nullptr;
+struct Loan {
+    const void* lender;
+    const TextMeasurer* measurer;
+};
+// Stages may end in any order: each takes back its own loan only.
+thread_local std::vector<Loan> tLoans;
 }  // namespace
 
-void deferDelete(std::unique_ptr<DisplayObject> obj) {
-    if (obj) graveyard().push_back(std::move(obj));
+void Graveyard::bury(std::unique_ptr<DisplayObject> obj) {
+    if (obj) dead_.push_back(std::move(obj));
 }
 
-void flushDeferredDeletes() {
-    // Deleting may defer more (a destructor removing siblings), so loop until settled.
-    while (!graveyard().empty()) {
-        auto dead = std::move(graveyard());
-        graveyard().clear();
+void Graveyard::flush() {
+    // Deleting may bury more (a destructor removing siblings), so loop until settled.
+    while (!dead_.empty()) {
+        auto dead = std::move(dead_);
+        dead_.clear();
         dead.clear();
     }
 }
@@ -29,7 +30,9 @@ void flushDeferredDeletes() {
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::removeSelf() {
-    if (parent_) deferDelete(parent_->release(*this));
+    if (!parent_) return;
+    Graveyard& graveyard = parent_->graveyardOfTree();
+    graveyard.bury(parent_->release(*this));
 }
 
 Point DisplayObject::localToContent(Point p) const {
@@ -120,11 +123,21 @@ std::unique_ptr<DisplayObject> Group::release(DisplayObject& child) {
 }
 
 void Group::clear() {
-    for (auto& c : children_) {
-        c->parent_ = nullptr;
-        deferDelete(std::move(c));
-    }
+    Graveyard& graveyard = graveyardOfTree();
+    auto children = std::move(children_);
     children_.clear();
+    for (auto& c : children) {
+        c->parent_ = nullptr;
+        graveyard.bury(std::move(c));
+    }
+}
+
+Graveyard& Group::graveyardOfTree() {
+    Group* top = this;
+    while (top->parent_) top = top->parent_;
+    if (top->graveyard_) return *top->graveyard_;
+    if (!top->ownGraveyard_) top->ownGraveyard_ = std::make_unique<Graveyard>();
+    return *top->ownGraveyard_;
 }
 
 void Group::toFront(DisplayObject& child) {
@@ -142,7 +155,7 @@ Rect Line::localBounds() const {
 }
 
 Text::Text(std::string text, double x_, double y_, TextStyle style, double wrapWidth)
-    : text_(std::move(text)), style_(style), wrapWidth_(wrapWidth) {
+    : text_(std::move(text)), style_(style), wrapWidth_(wrapWidth), measurer_(&currentMeasurer()) {
     x = x_, y = y_;
     relayout();
 }
@@ -170,15 +183,19 @@ void Text::setWrapWidth(double w) {
 
 Rect Text::localBounds() const { return {-anchorX * size_.w, -anchorY * size_.h, size_.w, size_.h}; }
 
-void Text::setMeasurer(const TextMeasurer* m) { gMeasurer = m; }
+void Text::lendMeasurer(const void* lender, const TextMeasurer* m) { tLoans.push_back({lender, m}); }
 
-const TextMeasurer& Text::measurer() {
-    if (!gMeasurer) throw std::logic_error("Text::measurer: no text measurer installed");
-    return *gMeasurer;
+void Text::endLoan(const void* lender) {
+    std::erase_if(tLoans, [lender](const Loan& l) { return l.lender == lender; });
+}
+
+const TextMeasurer& Text::currentMeasurer() {
+    if (tLoans.empty()) throw std::logic_error("Text: no stage to measure text with");
+    return *tLoans.back().measurer;
 }
 
 void Text::relayout() {
-    const TextMeasurer& m = measurer();
+    const TextMeasurer& m = *measurer_;
     lines_ = wrapText(text_, wrapWidth_, style_, m);
     lineHeight_ = m.lineHeight(style_);
     lineWidths_.clear();

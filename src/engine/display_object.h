@@ -43,7 +43,9 @@ public:
     // Touch phases for this object; return true when handled. The object that handles
     // "began" receives the rest of that touch.
     std::function<bool(const TouchEvent&)> onTouch;
-    // A touch that went down and up without moving more than the tap slop.
+    // A touch that went down and up without moving more than the tap slop. It goes to the
+    // object that took the touch, then to its ancestors until one returns true. An object
+    // with onTap and no onTouch takes the touches that begin on it.
     std::function<bool(Point)> onTap;
 
     Group* parent() const { return parent_; }
@@ -84,9 +86,23 @@ private:
     std::weak_ptr<int> token_;
 };
 
-// Objects removed while events or frames run are kept here until it is safe to delete them.
-void deferDelete(std::unique_ptr<DisplayObject> obj);
-void flushDeferredDeletes();
+// Objects removed while events or frames run are kept here until it is safe to delete them:
+// a handler may remove its own object. The stage empties its graveyard after every event and
+// frame.
+class Graveyard {
+public:
+    Graveyard() = default;
+    Graveyard(const Graveyard&) = delete;
+    Graveyard& operator=(const Graveyard&) = delete;
+    ~Graveyard() { flush(); }
+
+    void bury(std::unique_ptr<DisplayObject> obj);
+    void flush();
+    bool empty() const { return dead_.empty(); }
+
+private:
+    std::vector<std::unique_ptr<DisplayObject>> dead_;
+};
 
 class Group : public DisplayObject {
 public:
@@ -121,8 +137,21 @@ public:
     // Mouse wheel over the group, in content units; return true when handled.
     std::function<bool(double dx, double dy)> onWheel;
 
+    // A modal group (an alert) is a world of its own while it is shown: touches and the wheel
+    // reach nothing outside it, neither what lies below it nor its ancestors.
+    void setModal(bool modal) { modal_ = modal; }
+    bool modal() const { return modal_; }
+
+    // Where objects removed from this group's tree wait for deletion: the stage sets its own
+    // on its root. A tree that is on no stage keeps them at its top until that goes.
+    void keepRemovedIn(Graveyard* graveyard) { graveyard_ = graveyard; }
+    Graveyard& graveyardOfTree();
+
 private:
     std::vector<std::unique_ptr<DisplayObject>> children_;
+    Graveyard* graveyard_ = nullptr;
+    std::unique_ptr<Graveyard> ownGraveyard_;
+    bool modal_ = false;
 };
 
 class Shape : public DisplayObject {
@@ -207,15 +236,21 @@ public:
     Color color{0, 0, 0, 1};
     Align align = Align::Left;  // of lines within the block
 
-    // The one measurer every text uses: metrics must agree on screen and headless.
-    static void setMeasurer(const TextMeasurer* m);
-    static const TextMeasurer& measurer();
+    // The measurer of the stage texts are built for: a text measures as soon as it is built,
+    // before it joins a tree, so a stage lends its platform's measurer to its thread while it
+    // lives (the latest stage's, when there are several). Throws when no stage is there.
+    static const TextMeasurer& currentMeasurer();
+    const TextMeasurer& measurer() const { return *measurer_; }
 
 private:
+    friend class Stage;
+    static void lendMeasurer(const void* lender, const TextMeasurer* m);
+    static void endLoan(const void* lender);
     void relayout();
     std::string text_;
     TextStyle style_;
     double wrapWidth_;
+    const TextMeasurer* measurer_;
     std::vector<std::string> lines_;
     std::vector<double> lineWidths_;
     double lineHeight_ = 0;

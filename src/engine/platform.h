@@ -123,6 +123,32 @@ public:
     // Removes what interrupted writes left beside the documents files (only names the write
     // pattern makes); returns how many were removed. Run once at start-up.
     virtual int removeInterruptedWrites() { return 0; }
+    // The plain files of the documents folder by name (no folders, no links).
+    virtual std::vector<std::string> listDocuments() const { return {}; }
+    // Gives a documents file a new name; false, and nothing changed, when `to` is taken or the
+    // rename fails. Keeps a file aside without reading it, whatever its size.
+    virtual bool renameDocument(const std::string& from, const std::string& to) {
+        (void)from, (void)to;
+        return false;
+    }
+
+    // The documents folder's backup place: a sub-folder of plain files that only the app
+    // writes (progress snapshots). Names are plain file names as for documents, and writes are
+    // whole or nothing in the same way. A platform without one keeps no backups.
+    virtual std::vector<std::string> listBackups() const { return {}; }
+    virtual std::optional<std::string> readBackup(const std::string& name,
+                                                  std::size_t maxBytes = kMaxDocumentBytes) const {
+        (void)name, (void)maxBytes;
+        return std::nullopt;
+    }
+    virtual bool writeBackup(const std::string& name, const std::string& data) {
+        (void)name, (void)data;
+        return false;
+    }
+    virtual bool removeBackup(const std::string& name) {
+        (void)name;
+        return false;
+    }
     virtual void log(const std::string& line) = 0;
 
     // HTTP GET into a documents file; the file is replaced only after a complete transfer

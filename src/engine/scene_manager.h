@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "clock.h"
 #include "display_object.h"
+#include "timer_scope.h"
 
 namespace engine {
 
 // A screen. The manager calls create (build into view), then show; when another scene has
-// appeared: hide, then destroy, then deletes the scene and its view.
+// appeared: hide, then destroy, then cancels the scene's timers and deletes the scene and its
+// view.
 class Scene {
 public:
     virtual ~Scene() = default;
@@ -19,13 +22,21 @@ public:
     virtual void show() {}
     virtual void hide() {}
     virtual void destroy() {}
+
+    // The scene's own timers, from create() until the scene is destroyed.
+    TimerScope& timers();
+
+private:
+    friend class SceneManager;
+    std::unique_ptr<TimerScope> timers_;
 };
 
 class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
-    explicit SceneManager(Group& sceneLayer) : layer_(sceneLayer) {}
+    SceneManager(Group& sceneLayer, Clock& clock) : layer_(sceneLayer), clock_(clock) {}
+    ~SceneManager();
 
     void registerScene(const std::string& name, Factory factory);
     // Queued: applied between a frame's events and its painting, never in the middle of a
@@ -34,6 +45,9 @@ public:
     // Applies a queued change; returns true when the scene changed.
     bool applyPending();
     bool pending() const { return !pending_.empty(); }
+    // Destroys the current scene (without hiding it) and forgets every registered scene: for
+    // an app that goes away while the stage stays.
+    void clear();
 
     const std::string& currentName() const { return currentName_; }
     const std::string& previousName() const { return previousName_; }
@@ -47,7 +61,9 @@ private:
     void note(const std::string& what, const std::string& name) {
         if (onLifecycle) onLifecycle(what + " " + name);
     }
+    void retire(std::unique_ptr<Scene> scene, const std::string& name, Handle<Group> view, bool hide);
     Group& layer_;
+    Clock& clock_;
     std::map<std::string, Factory> factories_;
     std::string pending_;
     std::string currentName_;

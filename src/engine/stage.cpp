@@ -7,15 +7,22 @@ Stage::Stage(Platform& platform)
       sceneLayer_(&root_.add<Group>()),
       overlayLayer_(&root_.add<Group>()),
       touches_(root_),
-      scenes_(*sceneLayer_) {
+      scenes_(*sceneLayer_, clock_) {
+    Text::lendMeasurer(this, &platform.textMeasurer());
+    root_.keepRemovedIn(&graveyard_);
     root_.anchorX = root_.anchorY = 0;
     sceneLayer_->name = "scenes";
     overlayLayer_->name = "overlay";
 }
 
+Stage::~Stage() {
+    graveyard_.flush();
+    Text::endLoan(this);
+}
+
 void Stage::settle() {
     scenes_.applyPending();
-    flushDeferredDeletes();
+    graveyard_.flush();
     nativeControls_.sync();
     dirty_ = true;
 }

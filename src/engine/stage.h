@@ -12,6 +12,13 @@
 
 namespace engine {
 
+// What runs on a stage: the app. Whoever holds both ends the app before the stage, and an app
+// that ends detaches all it hooked into the stage, so that nothing calls into it afterwards.
+class Application {
+public:
+    virtual ~Application() = default;
+};
+
 // The content area and everything that runs it: the display tree (a layer for scenes and a
 // layer above every scene for alerts, toasts and overlays), the frame clock, touch dispatch
 // and the scene manager.
@@ -20,7 +27,11 @@ public:
     static constexpr double kWidth = 320;
     static constexpr double kHeight = 480;
 
+    // Texts built while the stage lives measure with its platform's measurer.
     explicit Stage(Platform& platform);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
     Platform& platform() { return platform_; }
     Group& root() { return root_; }
@@ -41,8 +52,9 @@ public:
 
     // One frame at the given wall time: timers, then transitions, then scene changes.
     void tick(double wallMs);
-    // Runs work queued by a callback that came from outside a frame (a download), then
-    // brings the native controls to where their nodes are.
+    // Runs work queued by a callback that came from outside a frame (a download): scene
+    // changes, then the deletion of removed objects; then brings the native controls to
+    // where their nodes are.
     void settle();
 
     // Painting is needed only after something may have changed.
@@ -61,6 +73,9 @@ private:
     Clock clock_;
     // Before the tree, which holds the controls it keeps a list of.
     NativeControls nativeControls_{platform_, root_, {0, 0, kWidth, kHeight}};
+    // Outlives the tree too: objects may remove others as they go. Its dead may hold native
+    // controls, hence after those.
+    Graveyard graveyard_;
     Group root_;
     Group* sceneLayer_;
     Group* overlayLayer_;

@@ -5,24 +5,44 @@ namespace engine {
 
 namespace {
 
-void collect(DisplayObject& o, Point p, bool (*wants)(const DisplayObject&), std::vector<DisplayObject*>& out) {
-    bool shown = o.visible && o.alpha > 0;
-    if (!shown && !o.hitTestable) return;
-    if (o.kind() == DisplayObject::Kind::Group) {
-        auto& g = static_cast<Group&>(o);
-        if (g.clips && !g.contentBounds().contains(p)) return;
-        const auto& kids = g.children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(**it, p, wants, out);
-        if (wants(o) && (g.clips || g.contentBounds().contains(p))) out.push_back(&o);
-        return;
-    }
-    if (wants(o) && o.contentBounds().contains(p)) out.push_back(&o);
+bool isModal(const DisplayObject& o) {
+    return o.kind() == DisplayObject::Kind::Group && static_cast<const Group&>(o).modal();
 }
 
-bool wantsTouch(const DisplayObject& o) { return static_cast<bool>(o.onTouch); }
-bool wantsTap(const DisplayObject& o) { return static_cast<bool>(o.onTap); }
+// Adds the objects under the point that have the handler, top-most first. Returns true when
+// it met a shown modal group: then nothing outside that group may be hit.
+bool collect(DisplayObject& o, Point p, bool (*wants)(const DisplayObject&), std::vector<DisplayObject*>& out) {
+    bool shown = o.visible && o.alpha > 0;
+    if (!shown && !o.hitTestable) return false;
+    if (o.kind() != DisplayObject::Kind::Group) {
+        if (wants(o) && o.contentBounds().contains(p)) out.push_back(&o);
+        return false;
+    }
+    auto& g = static_cast<Group&>(o);
+    if (g.clips && !g.contentBounds().contains(p)) return g.modal();
+    const auto& kids = g.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        if (collect(**it, p, wants, out)) return true;
+    }
+    if (wants(o) && (g.clips || g.contentBounds().contains(p))) out.push_back(&o);
+    return g.modal();
+}
+
+bool wantsTouch(const DisplayObject& o) { return o.onTouch || o.onTap; }
 bool wantsWheel(const DisplayObject& o) {
     return o.kind() == DisplayObject::Kind::Group && static_cast<bool>(static_cast<const Group&>(o).onWheel);
+}
+
+// The tap goes to the object that took the touch, then up its ancestors until one takes it,
+// and never out of a modal group.
+void deliverTap(DisplayObject* target, Point p) {
+    for (DisplayObject* o = target; o; o = o->parent()) {
+        if (o->onTap) {
+            auto h = o->onTap;  // copied: the handler may replace itself
+            if (h(p)) return;
+        }
+        if (isModal(*o)) return;
+    }
 }
 
 }  // namespace
@@ -38,18 +58,25 @@ void TouchDispatcher::deliverBegan(const TouchEvent& ev) {
     a.start = ev.pos;
     for (DisplayObject* cand : hitTest(ev.pos, wantsTouch)) {
         Handle<DisplayObject> h(cand);
-        auto handler = cand->onTouch;
-        if (handler(ev)) {
+        bool takes = true;  // an object with only a tap handler takes the touch for its tap
+        if (cand->onTouch) {
+            auto handler = cand->onTouch;
+            takes = handler(ev);
+        }
+        if (takes) {
             if (h) a.target = h;
             break;
         }
     }
     if (DisplayObject* t = a.target.get()) {
-        for (Group* g = t->parent(); g; g = g->parent()) {
-            if (g->onInterceptTouch) {
-                a.interceptors.emplace_back(g);
-                auto icpt = g->onInterceptTouch;
-                icpt(ev);
+        if (!isModal(*t)) {
+            for (Group* g = t->parent(); g; g = g->parent()) {
+                if (g->onInterceptTouch) {
+                    a.interceptors.emplace_back(g);
+                    auto icpt = g->onInterceptTouch;
+                    icpt(ev);
+                }
+                if (g->modal()) break;
             }
         }
     }
@@ -104,13 +131,9 @@ void TouchDispatcher::dispatch(const TouchEvent& in) {
 
     if (ending) {
         bool tap = ev.phase == TouchPhase::Ended && !a.intercepted && !a.cancelled && a.maxDistance <= kTouchSlop;
+        DisplayObject* target = a.target.get();
         active_.erase(ev.id);
-        if (tap) {
-            for (DisplayObject* cand : hitTest(ev.pos, wantsTap)) {
-                auto h = cand->onTap;
-                if (h(ev.pos)) break;
-            }
-        }
+        if (tap) deliverTap(target, ev.pos);
     }
 }
 

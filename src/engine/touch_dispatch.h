@@ -11,9 +11,10 @@ namespace engine {
 
 // Sends touches to the display tree: "began" goes to the top-most object under the finger
 // that has a touch handler, falling through to the next one below when a handler declines;
-// the object that takes "began" receives the rest of that touch (focus capture). Groups with
-// an intercept handler (scroll areas) see the phases of touches that began on their
-// descendants and may take such a touch over: the descendant then gets "cancelled".
+// the object that takes "began" receives the rest of that touch (focus capture), and its tap
+// if it was one. Groups with an intercept handler (scroll areas) see the phases of touches
+// that began on their descendants and may take such a touch over: the descendant then gets
+// "cancelled". Nothing outside a shown modal group is hit, by touches or by the wheel.
 class TouchDispatcher {
 public:
     explicit TouchDispatcher(Group& root) : root_(root) {}

@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "lib/alert/alert.h"
 #include "scenes/app_scene.h"
+#include "widgets/scroll_view.h"
 
 using namespace app;
 using testsupport::FakePlatform;
@@ -12,7 +13,6 @@ namespace {
 class Alerts : public ::testing::Test {
 protected:
     Alerts() : stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         stage.tick(0);
     }
@@ -58,6 +58,18 @@ TEST_F(Alerts, DimmedAreaSwallowsTapsAndOnlyButtonsClose) {
     tapText("NO");
     EXPECT_EQ(findText(stage.root(), "是否要結束程式?"), nullptr);
     EXPECT_EQ(yes, 0);
+}
+
+TEST_F(Alerts, ListBelowAnOpenAlertIgnoresTheWheel) {
+    engine::ScrollView::Options o;
+    auto& list = stage.sceneLayer().add<engine::ScrollView>(stage.clock(), o);
+    list.setScrollHeight(2000);
+    roundedAlert(*app, "提示", "是否要結束程式?", nullptr, [] {});
+    stage.wheel({160, 240}, 0, -100);
+    EXPECT_EQ(list.contentPosition().y, 0);
+    tapText("NO");
+    stage.wheel({160, 240}, 0, -100);
+    EXPECT_EQ(list.contentPosition().y, -100);
 }
 
 TEST_F(Alerts, YesClosesTheAlertBeforeItsAction) {

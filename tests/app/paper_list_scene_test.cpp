@@ -5,6 +5,7 @@
 #include "fake_platform.h"
 #include "lib/inputData/catalogue.h"
 #include "scenes/scene_registry.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ const std::filesystem::path kResources = VORNIC_SHIPPED_RESOURCES;
 class PaperListScene : public ::testing::Test {
 protected:
     PaperListScene() : platform(kResources), stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         mainInfo(*app);
         registerScenes(*app);
@@ -132,6 +132,39 @@ TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
     advance(50);
     EXPECT_EQ(named("starArea").size(), 6u);
     EXPECT_TRUE(showsText("100%"));
+}
+
+TEST_F(PaperListScene, AnOpenPanelKeepsTheWheelAndTouchesFromTheListBelow) {
+    Globals& g = app->g;
+    g.select0 = "導遊領隊";
+    g.select1 = "導遊人員 - 詞彙題";
+    g.bookList = categoriesOf(g.input_level0ccc, "導遊領隊");
+    g.select11 = 1;
+    platform.documents["pastExam.json"] = R"({"e8_1_110_1":1})";
+    app->gotoScene("level1");
+    advance(50);
+    auto* list = static_cast<const engine::ScrollView*>(named("paperList").at(0));
+
+    engine::Point heart{241, rowY(1)};
+    touch(engine::TouchPhase::Began, heart);
+    advance(150);
+    touch(engine::TouchPhase::Ended, heart);
+    advance(50);
+    ASSERT_TRUE(showsText("測驗加入愛心的題目"));
+    stage.wheel({160, 300}, 0, -120);
+    advance(500);
+    EXPECT_EQ(list->contentPosition().y, 0);
+    // A row under the dimmed page does not start its set either: the tap closes the panel.
+    touch(engine::TouchPhase::Began, {100, rowY(7)});
+    touch(engine::TouchPhase::Ended, {100, rowY(7)});
+    advance(50);
+    EXPECT_EQ(stage.scenes().currentName(), "level1");
+    EXPECT_FALSE(showsText("測驗加入愛心的題目"));
+
+    advance(200);
+    stage.wheel({160, 300}, 0, -120);
+    advance(500);
+    EXPECT_NE(list->contentPosition().y, 0);
 }
 
 }  // namespace

@@ -32,13 +32,19 @@ SetRequest inBankOrder(SetMode mode = SetMode::Ordinary, int level = 0) {
     return {.mode = mode, .starLevel = level, .randomRow = false, .shuffle = false, .seed = 1};
 }
 
+// Appended rather than "P" + std::to_string(i), which GCC 12 warns about wrongly when optimising.
+std::string numbered(std::string prefix, int i) {
+    prefix += std::to_string(i);
+    return prefix;
+}
+
 // 200 records: passages of three records, with a stand-alone question after every group.
 json::array twoHundred() {
     json::array pool;
     for (int i = 0; pool.size() < 200; ++i) {
-        std::string passage = "P" + std::to_string(i);
-        for (int k = 0; k < 3 && pool.size() < 200; ++k) pool.push_back(rec(passage + "-" + std::to_string(k), passage));
-        if (pool.size() < 200) pool.push_back(rec("S" + std::to_string(i)));
+        std::string passage = numbered("P", i);
+        for (int k = 0; k < 3 && pool.size() < 200; ++k) pool.push_back(rec(numbered(passage + "-", k), passage));
+        if (pool.size() < 200) pool.push_back(rec(numbered("S", i)));
     }
     return pool;
 }

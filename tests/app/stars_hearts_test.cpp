@@ -49,7 +49,7 @@ TEST(Hearts, ATapTogglesWhatTheUserSees) {
 }
 
 struct Drawing : ::testing::Test {
-    Drawing() : stage(platform), app(stage, {}) { engine::Text::setMeasurer(&platform.measurer); }
+    Drawing() : stage(platform), app(stage, {}) {}
     std::vector<const engine::Image*> images(const std::string& name) const {
         std::vector<const engine::Image*> out;
         for (const auto& c : row().children()) {

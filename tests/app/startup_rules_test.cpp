@@ -53,7 +53,6 @@ TEST(Catalogue, RepeatedRowIsListedOnce) {
 class StartupRules : public ::testing::Test {
 protected:
     StartupRules() : stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         mainInfo(*app);
     }

@@ -72,6 +72,50 @@ TEST(ClockTimers, TimerAddedByATimerWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 3);
 }
 
+// The usage counter's timer after the computer slept for eight hours: one run, not 2,880.
+TEST(ClockTimers, RepeatingTimerLateByManyPeriodsRunsOnceAndKeepsTimeFromNow) {
+    VirtualClock vc;
+    int runs = 0;
+    vc.clock.timer(10000, [&] { ++runs; }, 0);
+    vc.clock.tick(vc.wall += 10000);
+    ASSERT_EQ(runs, 1);
+    vc.clock.tick(vc.wall += 8 * 3600 * 1000.0);
+    EXPECT_EQ(runs, 2);
+    vc.clock.tick(vc.wall += 9990);
+    EXPECT_EQ(runs, 2) << "the next run counts from the wake-up";
+    vc.clock.tick(vc.wall += 10);
+    EXPECT_EQ(runs, 3);
+}
+
+TEST(ClockTimers, ZeroDelayRepeatRunsOnceAFrame) {
+    VirtualClock vc;
+    int runs = 0;
+    vc.clock.timer(0, [&] { ++runs; }, 0);
+    vc.advance(3 * Clock::kFrameMs);
+    EXPECT_EQ(runs, 3);
+}
+
+struct RepeatCase {
+    const char* what;
+    double due, period, now, next;
+};
+
+class ClockRepeat : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(ClockRepeat, NextRun) {
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(engine::nextRepeatDue(c.due, c.period, c.now), c.next) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, ClockRepeat,
+    testing::Values(RepeatCase{"on time", 100, 100, 100, 200}, RepeatCase{"a frame late", 100, 100, 133, 200},
+                    RepeatCase{"just under a period late", 100, 100, 199, 200},
+                    RepeatCase{"a whole period late", 100, 100, 200, 300},
+                    RepeatCase{"hours late", 100, 100, 28800100, 28800200},
+                    RepeatCase{"no period", 100, 0, 150, 150}),
+    [](const auto& info) { return enginetest::caseName(info.param.what); });
+
 struct EaseCase {
     const char* name;
     engine::Easing easing;
@@ -86,13 +130,13 @@ TEST_P(ClockEasing, MidwayValueAndExactEndValue) {
     engine::RectShape r(1.1, 0, 10, 10);
     r.alpha = 0.7;
     int completed = 0;
-    engine::TransitionSpec spec;
-    spec.x = 0.1;
-    spec.alpha = 0.1;
-    spec.timeMs = 500;
-    spec.easing = c.easing;
-    spec.onComplete = [&] { ++completed; };
-    vc.clock.transition(r, spec);
+    engine::TransitionOptions options;
+    options.x = 0.1;
+    options.alpha = 0.1;
+    options.timeMs = 500;
+    options.easing = c.easing;
+    options.onComplete = [&] { ++completed; };
+    vc.clock.transition(r, options);
     vc.advance(250, 50);
     EXPECT_NEAR(r.alpha, 0.7 + (0.1 - 0.7) * c.atHalf, 1e-9) << c.name;
     vc.advance(250, 50);
@@ -116,11 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Easings, ClockEasing,
 TEST(ClockTransitions, DelayWaitsAndTakesStartValuesWhenItBegins) {
     VirtualClock vc;
     engine::RectShape r(0, 0, 10, 10);
-    engine::TransitionSpec spec;
-    spec.x = 100;
-    spec.timeMs = 100;
-    spec.delayMs = 200;
-    vc.clock.transition(r, spec);
+    engine::TransitionOptions options;
+    options.x = 100;
+    options.timeMs = 100;
+    options.delayMs = 200;
+    vc.clock.transition(r, options);
     vc.advance(150, 50);
     EXPECT_EQ(r.x, 0);
     r.x = 50;  // moved during the delay: the transition starts from here
@@ -133,10 +177,10 @@ TEST(ClockTransitions, DelayWaitsAndTakesStartValuesWhenItBegins) {
 TEST(ClockTransitions, StallCountsAsOneShortFrame) {
     VirtualClock vc;
     engine::RectShape r(0, 0, 10, 10);
-    engine::TransitionSpec spec;
-    spec.x = 1000;
-    spec.timeMs = 1000;
-    vc.clock.transition(r, spec);
+    engine::TransitionOptions options;
+    options.x = 1000;
+    options.timeMs = 1000;
+    vc.clock.transition(r, options);
     vc.clock.tick(vc.wall += 5000);
     EXPECT_DOUBLE_EQ(r.x, 100);
 }
@@ -145,11 +189,11 @@ TEST(ClockTransitions, ObjectRemovedMidwayEndsItsTransitionSafely) {
     enginetest::StageHarness h;
     auto& r = h.stage.sceneLayer().add<engine::RectShape>(0, 0, 10, 10);
     bool completed = false;
-    engine::TransitionSpec spec;
-    spec.y = 300;
-    spec.timeMs = 500;
-    spec.onComplete = [&] { completed = true; };
-    h.stage.clock().transition(r, spec);
+    engine::TransitionOptions options;
+    options.y = 300;
+    options.timeMs = 500;
+    options.onComplete = [&] { completed = true; };
+    h.stage.clock().transition(r, options);
     h.run(200);
     r.removeSelf();
     h.run(1000);

@@ -22,7 +22,7 @@ TEST(IdleStage, SleepsUntilTheNextTimerAndRunsFramesOnlyWhileSomethingMoves) {
     EXPECT_FALSE(s.msUntilNextTimer(h.platform.wallMs).has_value());
 
     auto& r = s.sceneLayer().add<engine::RectShape>(0, 0, 10, 10);
-    engine::TransitionSpec fade;
+    engine::TransitionOptions fade;
     fade.alpha = 0;
     fade.timeMs = 200;
     s.clock().transition(r, fade);

@@ -85,7 +85,7 @@ struct NativeFixture : testing::Test {
     }
     void TearDown() override {
         stage.root().clear();
-        engine::flushDeferredDeletes();
+        stage.settle();
     }
     const Seen& native() const { return *platform.seen.at(0); }
     void frames(double ms) {
@@ -108,7 +108,7 @@ TEST_F(NativeFixture, ShownAtItsContentRectangleAndFollowsASlide) {
     EXPECT_DOUBLE_EQ(native().rect.y, 20);
     EXPECT_DOUBLE_EQ(native().rect.w, 100);
 
-    engine::TransitionSpec up;
+    engine::TransitionOptions up;
     up.y = -82;
     up.timeMs = 85;
     stage.clock().transition(*panel, up);
@@ -229,7 +229,7 @@ TEST_F(NativeFixture, FocusAskedForWhileFadingInIsGivenWhenTheBoxAppears) {
     FakeInput* in = platform.inputs.at(1);
     EXPECT_FALSE(platform.seen.at(1)->visible);
     EXPECT_FALSE(in->focused) << "not on screen yet";
-    engine::TransitionSpec fadeIn;
+    engine::TransitionOptions fadeIn;
     fadeIn.alpha = 1;
     fadeIn.timeMs = 10;
     stage.clock().transition(editor, fadeIn);

@@ -22,14 +22,7 @@ inline std::string caseName(const std::string& what) {
 // delivers it: time moves to the moment of each touch first.
 class StageHarness {
 public:
-    StageHarness() : stage(platform) {
-        engine::Text::setMeasurer(&platform.measurer);
-        stage.tick(platform.wallMs);
-    }
-    ~StageHarness() {
-        engine::flushDeferredDeletes();
-        engine::Text::setMeasurer(nullptr);
-    }
+    StageHarness() : stage(platform) { stage.tick(platform.wallMs); }
 
     void frame() {
         platform.wallMs += engine::Clock::kFrameMs;

@@ -114,22 +114,118 @@ INSTANTIATE_TEST_SUITE_P(Slop, TouchTap,
                                          TapCase{"past the slop", 10.5, false}),
     [](const auto& info) { return enginetest::caseName(info.param.what); });
 
-TEST(TouchDispatch, TapGoesToTheTopMostTapHandlerThatTakesIt) {
+// One path for a tap: the object that took the touch, then its ancestors; what merely lies
+// under the finger gets nothing.
+TEST(TouchDispatch, TapGoesToTheObjectThatTookTheTouchThenUpItsAncestors) {
     enginetest::StageHarness h;
     std::string got;
-    auto add = [&](const std::string& name, bool takes) {
-        auto& r = h.stage.sceneLayer().add<RectShape>(0, 0, 100, 100);
-        r.anchorX = r.anchorY = 0;
-        r.onTap = [&got, name, takes](Point) {
+    auto tapper = [&got](const std::string& name, bool takes) {
+        return [&got, name, takes](Point) {
             got += name;
             return takes;
         };
     };
-    add("a", true);
-    add("b", true);
-    add("c", false);
-    h.tap({10, 10});
-    EXPECT_EQ(got, "cb");
+    auto& area = h.stage.sceneLayer().add<RectShape>(0, 0, 300, 300);
+    area.anchorX = area.anchorY = 0;
+    area.onTap = tapper("area", true);
+    auto& outer = h.stage.sceneLayer().add<engine::Group>();
+    outer.onTap = tapper("outer", false);
+    auto& inner = outer.add<engine::Group>();
+    inner.onTap = tapper("inner", false);
+    Log log;
+    auto& control = probe(inner, "control", 0, 0, true, log);
+
+    h.tap({50, 50});
+    EXPECT_EQ(got, "innerouter") << "the area below the control got the tap too";
+    EXPECT_EQ(log, (Log{"control began", "control ended"}));
+
+    got.clear();
+    control.onTap = tapper("control", true);
+    h.tap({50, 50});
+    EXPECT_EQ(got, "control");
+
+    got.clear();
+    h.tap({200, 200});
+    EXPECT_EQ(got, "area") << "an object with a tap handler alone takes the touch";
+}
+
+TEST(TouchDispatch, TapOfATouchTakenOverByAnotherObjectGoesToThatObject) {
+    enginetest::StageHarness h;
+    Log log;
+    std::string got;
+    auto& a = probe(h.stage.sceneLayer(), "a", 0, 0, true, log);
+    a.onTap = [&](Point) { return got += "a", true; };
+    auto& b = probe(h.stage.sceneLayer(), "b", 200, 200, true, log);
+    b.onTap = [&](Point) { return got += "b", true; };
+    h.down({50, 50});
+    h.stage.touches().setFocus(1, &b);
+    h.up({50, 50});
+    EXPECT_EQ(got, "b");
+}
+
+// An alert's group: nothing below it and nothing around it is hit while it is shown.
+struct ModalFixture : testing::Test {
+    enginetest::StageHarness h;
+    Log log;
+    std::string taps;
+    engine::Group* below = nullptr;
+    engine::Group* modal = nullptr;
+    int wheels = 0;
+
+    void SetUp() override {
+        below = &h.stage.sceneLayer().add<engine::Group>();
+        probe(*below, "below", 0, 0, true, log).onTap = [this](Point) { return taps += "below", true; };
+        below->onWheel = [this](double, double) { return ++wheels, true; };
+        below->onTap = [this](Point) { return taps += "belowGroup", true; };
+        modal = &h.stage.sceneLayer().add<engine::Group>();
+        modal->setModal(true);
+        probe(*modal, "button", 150, 150, true, log);
+    }
+};
+
+TEST_F(ModalFixture, BlocksTouchesTapsAndTheWheelBelowIt) {
+    h.tap({50, 50});
+    EXPECT_EQ(log, Log{});
+    EXPECT_EQ(taps, "");
+    EXPECT_FALSE(h.stage.touches().wheel({50, 50}, 0, 10));
+    EXPECT_EQ(wheels, 0);
+}
+
+TEST_F(ModalFixture, ItsOwnControlsWorkAndTheirTapsStayInside) {
+    modal->onTap = [this](Point) { return taps += "modal", false; };
+    h.tap({200, 200});
+    EXPECT_EQ(log, (Log{"button began", "button ended"}));
+    EXPECT_EQ(taps, "modal") << "a tap declined inside the modal group left it";
+}
+
+TEST_F(ModalFixture, WhatLiesAboveItStillTakesTouches) {
+    probe(h.stage.root(), "above", 0, 0, true, log);
+    h.tap({50, 50});
+    EXPECT_EQ(log, (Log{"above began", "above ended"}));
+}
+
+TEST_F(ModalFixture, HiddenOrUnmarkedItBlocksNothing) {
+    modal->visible = false;
+    h.tap({50, 50});
+    EXPECT_EQ(log, (Log{"below began", "below ended"}));
+    modal->visible = true;
+    modal->setModal(false);
+    log.clear();
+    h.tap({50, 50});
+    EXPECT_EQ(log, (Log{"below began", "below ended"}));
+    EXPECT_TRUE(h.stage.touches().wheel({50, 50}, 0, 10));
+}
+
+TEST_F(ModalFixture, AScrollingAncestorDoesNotTakeOverATouchInsideIt) {
+    int intercepts = 0;
+    auto& around = h.stage.sceneLayer().add<engine::Group>();
+    around.onInterceptTouch = [&](const TouchEvent&) { return ++intercepts, true; };
+    auto& inner = around.add<engine::Group>();
+    inner.setModal(true);
+    probe(inner, "inner", 0, 0, true, log);
+    h.drag({50, 50}, {50, 150}, 3);
+    EXPECT_EQ(intercepts, 0);
+    EXPECT_EQ(log.back(), "inner ended");
 }
 
 TEST(TouchDispatch, CancelAllSendsCancelledOnceAndNothingAfter) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Probe {
+struct Probe : engine::Application {
     engine::Text* status = nullptr;
     engine::WebPage* page = nullptr;
     engine::Group* alert = nullptr;
@@ -26,8 +26,8 @@ engine::Button& button(engine::Group& g, const std::string& label, double x, dou
     return g.add<engine::Button>(o);
 }
 
-std::shared_ptr<void> launchProbe(engine::Stage& stage) {
-    auto probe = std::make_shared<Probe>();
+std::unique_ptr<engine::Application> launchProbe(engine::Stage& stage) {
+    auto probe = std::make_unique<Probe>();
     Probe* p = probe.get();
     auto& layer = stage.overlayLayer();
     p->status = &layer.add<engine::Text>("-", 160, 20, engine::TextStyle{});

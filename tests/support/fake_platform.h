@@ -94,6 +94,41 @@ public:
         return true;
     }
     int removeInterruptedWrites() override { return ++interruptedWriteSweeps, 0; }
+    std::vector<std::string> listDocuments() const override {
+        std::vector<std::string> names;
+        for (const auto& [n, data] : documents) names.push_back(n);
+        return names;
+    }
+    bool renameDocument(const std::string& from, const std::string& to) override {
+        auto it = documents.find(from);
+        if (failWrites || it == documents.end() || documents.count(to)) return false;
+        documents[to] = std::move(it->second);
+        documents.erase(it);
+        return true;
+    }
+    // The backup place, in memory like the documents.
+    std::map<std::string, std::string> backups;
+    bool failBackupWrites = false;
+    std::vector<std::string> listBackups() const override {
+        std::vector<std::string> names;
+        for (const auto& [n, data] : backups) names.push_back(n);
+        return names;
+    }
+    std::optional<std::string> readBackup(const std::string& n,
+                                          std::size_t maxBytes = engine::kMaxDocumentBytes) const override {
+        auto it = backups.find(n);
+        if (it == backups.end() || it->second.size() > maxBytes) return std::nullopt;
+        return it->second;
+    }
+    bool writeBackup(const std::string& n, const std::string& data) override {
+        if (failWrites || failBackupWrites) return false;
+        backups[n] = data;
+        return true;
+    }
+    bool removeBackup(const std::string& n) override {
+        backups.erase(n);
+        return true;
+    }
     void log(const std::string& line) override { logLines.push_back(line); }
     void download(const std::string&, const std::string&, const engine::DownloadOptions& options,
                   engine::DownloadCallbacks cb) override {

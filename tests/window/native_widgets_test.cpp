@@ -26,7 +26,6 @@ struct WindowFixture : testing::Test {
     std::vector<std::string> events;
 
     void SetUp() override {
-        engine::Text::setMeasurer(&platform.textMeasurer());
         platform.attach(&window);
         platform.afterCallback = [this] { stage.settle(); };
         window.resize(320, 480);  // one pixel a unit
@@ -42,9 +41,8 @@ struct WindowFixture : testing::Test {
     }
     void TearDown() override {
         stage.root().clear();
-        engine::flushDeferredDeletes();
+        stage.settle();
         QApplication::processEvents();
-        engine::Text::setMeasurer(nullptr);
     }
     QPlainTextEdit* edit() const { return window.findChild<QPlainTextEdit*>(); }
 };
@@ -117,7 +115,7 @@ TEST(IdleWindow, SleepsWhileNothingMovesAndRunsFramesWhileSomethingDoes) {
     EXPECT_LE(reads, 8) << "a timer wakes the window once, not every frame";
 
     auto& r = stage.sceneLayer().add<engine::RectShape>(0, 0, 10, 10);
-    engine::TransitionSpec fade;
+    engine::TransitionOptions fade;
     fade.alpha = 0;
     fade.timeMs = 400;
     stage.clock().transition(r, fade);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/backup/progress_guard.h"
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/inputData/question_update.h"
@@ -47,8 +48,8 @@ std::string firstSceneName(App& app) {
     return "level0";
 }
 
-std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
-    auto app = std::make_shared<App>(stage, std::move(options));
+std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
+    auto app = std::make_unique<App>(stage, std::move(options));
     App& a = *app;
     Globals& g = a.g;
     engine::Platform& platform = a.platform;
@@ -58,6 +59,7 @@ std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
 
     reportUnwritableDocuments(a);
     tidyDocuments(a);
+    protectProgress(a);
 
     g.sumUsedTime = a.keys.read("sumUsedTime");
     g.sumRightNum = a.keys.read("sumRightNum");
@@ -86,19 +88,19 @@ std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
 
     registerScenes(a);
 
-    engine::Clock& clock = stage.clock();
+    engine::TimerScope& timers = a.timers;
     if (!a.isAndroid()) {
-        clock.timer(300, [&a] { a.platform.requestTrackingAuthorization(); });
+        timers.timer(300, [&a] { a.platform.requestTrackingAuthorization(); });
     }
-    clock.timer(400, [&a] {
+    timers.timer(400, [&a] {
         computeBottomBand(a.g, a.platform);
         a.gotoScene(firstSceneName(a));
     });
-    clock.timer(1800, [&a] { computeTopFrame(a.g, a.platform); });
+    timers.timer(1800, [&a] { computeTopFrame(a.g, a.platform); });
     // A stored total that is not a finite count in range starts again from 0 rather than
     // turning every later write into inf.
     double usedBase = storedCount(parseNumber(g.sumUsedTime)).value_or(0);
-    clock.timer(
+    timers.timer(
         kUsageTimerMs,
         [&a, usedBase, launchMs] { a.keys.write("sumUsedTime", usedBase + std::round(a.platform.nowMs() - launchMs)); },
         0);

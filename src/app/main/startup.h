@@ -17,6 +17,6 @@ void reportUnwritableDocuments(App& app);
 std::string firstSceneName(App& app);
 
 // Runs the start-up steps on a fresh stage and returns the running app.
-std::shared_ptr<App> startApp(engine::Stage& stage, LaunchOptions options);
+std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options);
 
 }  // namespace app

@@ -21,6 +21,8 @@ Button::Button(const Options& o) : opts_(o) {
     showLook(false);
 }
 
+Button::~Button() { cancelPendingPress(); }
+
 void Button::layout() {
     double margin = opts_.labelStyle.size / 2;
     width_ = opts_.width > 0 ? opts_.width : label_->contentWidth() + 2 * margin;
@@ -84,11 +86,19 @@ bool Button::handleTouch(const TouchEvent& ev) {
     switch (ev.phase) {
         case TouchPhase::Began: {
             if (!enabled) return false;
+            ScrollView* list = nullptr;
+            bool coasting = false;
+            for (Group* g = parent(); g; g = g->parent()) {
+                if (auto* v = dynamic_cast<ScrollView*>(g)) {
+                    if (!list) list = v;
+                    coasting = coasting || v->isMoving();
+                }
+            }
+            // A finger that stops a moving list only stops it: the list takes the touch.
+            if (coasting) return false;
             cancelPendingPress();
             held_ = true;
             pressShown_ = false;
-            ScrollView* list = nullptr;
-            for (Group* g = parent(); g && !list; g = g->parent()) list = dynamic_cast<ScrollView*>(g);
             if (!list) {
                 press(ev);
                 return true;

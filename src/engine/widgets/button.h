@@ -19,7 +19,8 @@ namespace engine {
 // Inside a scroll view the press waits kPressDelayMs, as phones do, so that a finger that
 // starts a scroll on the button neither presses nor releases it: when the list takes the
 // touch within that time the button reports nothing. A tap quicker than the delay reports
-// onPress and onRelease together when the finger lifts.
+// onPress and onRelease together when the finger lifts. A finger that lands while the list
+// moves stops the list and leaves the button alone.
 class Button : public Group {
 public:
     enum class Shape { None, Rect, RoundedRect };
@@ -56,6 +57,8 @@ public:
     };
 
     explicit Button(const Options& o);
+    // A press still waiting for its delay goes with the button.
+    ~Button() override;
 
     std::function<void(const TouchEvent&)> onPress;
     std::function<void(const TouchEvent&)> onRelease;

@@ -9,6 +9,15 @@ namespace {
 constexpr double kRubberStiffness = 0.55;
 }
 
+bool handsOff(HandOff rule, double dx, double dy) {
+    switch (rule) {
+        case HandOff::Distance: return std::hypot(dx, dy) > kTouchSlop;
+        case HandOff::Vertical: return std::abs(dy) > kTouchSlop;
+        case HandOff::EitherAxis: return std::abs(dx) > kTouchSlop || std::abs(dy) > kTouchSlop;
+    }
+    return false;
+}
+
 double rubberBand(double overshoot, double dimension) {
     if (overshoot <= 0 || dimension <= 0) return 0;
     return (1.0 - 1.0 / (overshoot * kRubberStiffness / dimension + 1.0)) * dimension;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "geometry.h"
+#include "touch_event.h"
 
 namespace engine::scroll {
 
@@ -30,6 +31,15 @@ double inverseElastic(double shown, double lo, double hi, double dimension);
 // The nearest multiple of `interval` inside [lo, hi]; the nearest end of [lo, hi] when the
 // interval is 0.
 double settleTarget(double pos, double lo, double hi, double interval);
+
+// When a scrolling area takes a touch over from a control inside it, by how far the finger
+// has gone (dx, dy) from where it went down.
+enum class HandOff {
+    Distance,    // straight-line distance beyond kTouchSlop
+    Vertical,    // vertical travel beyond kTouchSlop: a sideways wobble keeps a card's tap
+    EitherAxis,  // horizontal or vertical travel beyond kTouchSlop: an area that is swiped
+};
+bool handsOff(HandOff rule, double dx, double dy);
 
 // Finger velocity from the recent moves of a drag.
 class VelocityTracker {

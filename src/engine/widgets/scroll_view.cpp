@@ -9,7 +9,7 @@ using namespace scroll;
 
 ScrollView::ScrollView(Clock& clock, const Options& o)
     : bounces(o.bounces), snapY(o.snapY), clock_(clock), width_(o.width), height_(o.height),
-      vertical_(o.vertical), horizontal_(o.horizontal) {
+      vertical_(o.vertical), horizontal_(o.horizontal), handOff_(o.handOff) {
     x = o.x, y = o.y;
     clips = true;
     clipRect = {0, 0, width_, height_};
@@ -311,7 +311,7 @@ bool ScrollView::handleIntercept(const TouchEvent& ev) {
             if (isMoving()) halt();
             return false;
         case TouchPhase::Moved:
-            return (vertical_ || horizontal_) && distance(ev.start, ev.pos) > kTouchSlop;
+            return (vertical_ || horizontal_) && handsOff(handOff_, ev.pos.x - ev.start.x, ev.pos.y - ev.start.y);
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
             // A touch that stopped a coast and stayed with the control leaves it to settle.

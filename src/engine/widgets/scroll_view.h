@@ -11,7 +11,8 @@ namespace engine {
 
 // A clipped area whose content group scrolls under the finger: drag, momentum after a flick,
 // elastic ends that settle back inside, animated scrolling and the mouse wheel. It takes a
-// touch over from a control inside it once the finger has moved more than kTouchSlop.
+// touch over from a control inside it once the finger has moved as far as its hand-off rule
+// says.
 //
 // The view's (x, y) is its top-left corner. The content position is the content group's
 // offset inside the view: {0, 0} shows the top-left of the content, and scrolling down makes
@@ -31,6 +32,7 @@ public:
         std::optional<Color> background;
         // When above 0, every motion comes to rest on a multiple of it (a picker's rows).
         double snapY = 0;
+        scroll::HandOff handOff = scroll::HandOff::Distance;
     };
 
     ScrollView(Clock& clock, const Options& o);
@@ -116,6 +118,7 @@ private:
     Group* content_;
     double width_, height_;
     bool vertical_, horizontal_;
+    scroll::HandOff handOff_;
     std::optional<double> scrollHeight_, scrollWidth_;
     // The content's bounds as last measured, and the child count they were measured at.
     mutable std::optional<Rect> bounds_;

@@ -14,6 +14,7 @@
 #include "build_settings.h"
 #include "headless/driver.h"
 #include "main/startup.h"
+#include "progress_transfer.h"
 #include "stage_widget.h"
 #include "startup_figure.h"
 #include "window_platform.h"
@@ -38,7 +39,13 @@ bool hasArg(int argc, char** argv, const char* name) {
 int main(int argc, char** argv) {
     vornicqt::StartupFigure figure;
     bool headless = hasArg(argc, argv, "--headless");
-    if (headless) {
+    // Moving progress needs no window either.
+    bool transfer = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a(argv[i]);
+        transfer = transfer || a.starts_with("--export-progress") || a.starts_with("--import-progress");
+    }
+    if (headless || transfer) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
         // The web view's sandbox cannot start for root; it stays on for everyone else.
@@ -79,7 +86,13 @@ int main(int argc, char** argv) {
                                   "FILE");
     QCommandLineOption firstFrame("first-frame",
                                   "Print how long the first screen took to appear after the process started, then quit.");
-    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now, windowShot, firstFrame});
+    QCommandLineOption exportProgress("export-progress", "Write every progress file into the archive FILE, then quit.",
+                                      "FILE");
+    QCommandLineOption importProgress(
+        "import-progress", "Replace the progress files with those of the archive FILE (checked first), then quit.",
+        "FILE");
+    cli.addOptions({documents, banks, server, platformName, insets, headlessOpt, script, now, windowShot, firstFrame,
+                    exportProgress, importProgress});
     cli.process(arguments);
 
     vornicqt::QtPlatformConfig config;
@@ -94,6 +107,14 @@ int main(int argc, char** argv) {
         config.metrics = {top, engine::Stage::kHeight - top - bottom, top};
     }
 
+    if (cli.isSet(exportProgress)) return vornicqt::exportProgressTo(config, cli.value(exportProgress));
+    if (cli.isSet(importProgress)) {
+        // The snapshot taken first is named by --now when given.
+        std::optional<double> at;
+        if (cli.isSet(now)) at = cli.value(now).toDouble() * 1000.0;
+        return vornicqt::importProgressFrom(config, cli.value(importProgress), at);
+    }
+
     app::LaunchOptions options;
     options.contentServer = cli.isSet(server) ? cli.value(server).toStdString() : std::string(app::build::kContentServer);
     options.banksDir = cli.isSet(banks) ? cli.value(banks).toStdString() : std::string();
@@ -105,14 +126,13 @@ int main(int argc, char** argv) {
         }
         double start = cli.isSet(now) ? cli.value(now).toDouble() * 1000.0
                                       : static_cast<double>(QDateTime::currentMSecsSinceEpoch());
-        vornicqt::Driver driver(config, start, [options](engine::Stage& stage) -> std::shared_ptr<void> {
+        vornicqt::Driver driver(config, start, [options](engine::Stage& stage) -> std::unique_ptr<engine::Application> {
             return app::startApp(stage, options);
         });
         return driver.runFile(cli.value(script));
     }
 
     vornicqt::WindowPlatform platform(config);
-    engine::Text::setMeasurer(&platform.textMeasurer());
     engine::Stage stage(platform);
     vornicqt::StageWidget window(stage, platform);
     platform.attach(&window);
@@ -164,5 +184,8 @@ int main(int argc, char** argv) {
             QApplication::quit();
         });
     }
-    return qapp.exec();
+    int code = qapp.exec();
+    // The app goes first: its scenes and handlers refer to it, and they live on the stage.
+    running.reset();
+    return code;
 }

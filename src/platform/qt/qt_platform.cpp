@@ -129,19 +129,87 @@ bool QtPlatform::removeDocument(const std::string& name) {
 }
 
 int QtPlatform::removeInterruptedWrites() {
-    QDir dir(config_.documentsDir);
     int removed = 0;
-    const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& info : entries) {
-        if (info.isSymLink() || !info.isFile() || !isInterruptedWriteName(info.fileName())) continue;
-        if (QFile::remove(info.filePath())) ++removed;
+    // Snapshots are written the same way, so their folder is swept too.
+    for (const QString& folder : {config_.documentsDir, usableBackupDir(false)}) {
+        if (folder.isEmpty()) continue;
+        const auto entries =
+            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& info : entries) {
+            if (info.isSymLink() || !info.isFile() || !isInterruptedWriteName(info.fileName())) continue;
+            if (QFile::remove(info.filePath())) ++removed;
+        }
     }
     return removed;
 }
 
+namespace {
+std::vector<std::string> plainFilesIn(const QString& folder) {
+    std::vector<std::string> names;
+    if (folder.isEmpty()) return names;
+    const auto entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        if (!info.isSymLink() && info.isFile()) names.push_back(info.fileName().toStdString());
+    }
+    return names;
+}
+}  // namespace
+
+std::vector<std::string> QtPlatform::listDocuments() const { return plainFilesIn(config_.documentsDir); }
+
+bool QtPlatform::renameDocument(const std::string& from, const std::string& to) {
+    if (!isPlainDocumentName(from) || !isPlainDocumentName(to)) return false;
+    QFileInfo target(documentPath(to));
+    if (target.exists() || target.isSymLink()) return false;
+    QFileInfo source(documentPath(from));
+    if (source.isDir() && !source.isSymLink()) return false;
+    return QFile::rename(source.filePath(), target.filePath());
+}
+
+QString QtPlatform::backupDir() const { return QDir(config_.documentsDir).filePath(QStringLiteral("backups")); }
+
+QString QtPlatform::usableBackupDir(bool create) const {
+    QString path = backupDir();
+    QFileInfo info(path);
+    // A link would lead the snapshots out of the documents folder.
+    if (info.isSymLink()) return {};
+    if (!info.exists()) {
+        if (!create || !QDir().mkpath(path)) return {};
+        return path;
+    }
+    return info.isDir() ? path : QString();
+}
+
+std::vector<std::string> QtPlatform::listBackups() const { return plainFilesIn(usableBackupDir(false)); }
+
+std::optional<std::string> QtPlatform::readBackup(const std::string& name, std::size_t maxBytes) const {
+    QString dir = usableBackupDir(false);
+    if (dir.isEmpty() || !isPlainDocumentName(name)) return std::nullopt;
+    return readRegular(QDir(dir).filePath(q(name)), maxBytes, false);
+}
+
+bool QtPlatform::writeBackup(const std::string& name, const std::string& data) {
+    QString dir = usableBackupDir(true);
+    if (dir.isEmpty() || !isPlainDocumentName(name)) return false;
+    return writeWhole(QDir(dir).filePath(q(name)), data);
+}
+
+bool QtPlatform::removeBackup(const std::string& name) {
+    QString dir = usableBackupDir(false);
+    if (!isPlainDocumentName(name)) return false;
+    if (dir.isEmpty()) return true;
+    QFileInfo info(QDir(dir).filePath(q(name)));
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (info.isDir() && !info.isSymLink()) return false;
+    return QFile::remove(info.filePath());
+}
+
 bool QtPlatform::writeDocument(const std::string& name, const std::string& data) {
     if (!isPlainDocumentName(name)) return false;
-    QString path = documentPath(name);
+    return writeWhole(documentPath(name), data);
+}
+
+bool QtPlatform::writeWhole(const QString& path, const std::string& data) {
     QFileInfo info(path);
     if (info.isSymLink()) {
         // Writing through a link would change a file outside the folder; the link goes and a

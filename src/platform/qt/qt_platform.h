@@ -57,6 +57,13 @@ public:
     bool documentExists(const std::string& name) const override;
     bool removeDocument(const std::string& name) override;
     int removeInterruptedWrites() override;
+    std::vector<std::string> listDocuments() const override;
+    bool renameDocument(const std::string& from, const std::string& to) override;
+    std::vector<std::string> listBackups() const override;
+    std::optional<std::string> readBackup(const std::string& name,
+                                          std::size_t maxBytes = engine::kMaxDocumentBytes) const override;
+    bool writeBackup(const std::string& name, const std::string& data) override;
+    bool removeBackup(const std::string& name) override;
     void log(const std::string& line) override;
 
     void download(const std::string& url, const std::string& documentName, const engine::DownloadOptions& options,
@@ -81,6 +88,8 @@ public:
     // The file of a resource name, or empty when the name would leave the resource folder.
     QString resourcePath(const std::string& path) const;
     QString documentPath(const std::string& name) const;
+    // The backup place inside the documents folder.
+    QString backupDir() const;
     // Run after a callback that arrived from outside a frame (a finished download).
     std::function<void()> afterCallback;
 
@@ -88,6 +97,11 @@ private:
     // A regular file of at most maxBytes (links followed only when asked); anything else is
     // logged and reads as nothing.
     std::optional<std::string> readRegular(const QString& path, std::size_t maxBytes, bool followLinks) const;
+    // The whole file or nothing, never through a link (see writeDocument).
+    bool writeWhole(const QString& path, const std::string& data);
+    // The backup place as a real folder inside the documents folder (made when asked); empty
+    // when a file or a link stands in its place.
+    QString usableBackupDir(bool create) const;
 
     QtPlatformConfig config_;
     QtTextMeasurer measurer_;

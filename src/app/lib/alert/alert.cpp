@@ -45,12 +45,13 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     engine::Group& parent = group ? *group : app.stage.overlayLayer();
     auto& alert = parent.add<engine::Group>();
     alert.name = "roundedAlert";
+    // Nothing below the alert takes touches or the wheel until it closes.
+    alert.setModal(true);
 
     // The dimmed layer takes every touch and does nothing with it.
     auto& dim = alert.add<engine::RectShape>(160, 240, engine::Stage::kWidth, engine::Stage::kHeight);
     dim.fill = {0, 0, 0, 0.6};
     dim.onTouch = [](const engine::TouchEvent&) { return true; };
-    dim.onTap = [](engine::Point) { return true; };
 
     auto& panel = alert.add<engine::Image>("lib/alert/alertRect.png", 160, 240, kPanelW, kPanelH);
     if (!light) panel.tint = kDarkPanel;

@@ -39,7 +39,11 @@ void Level0::create(engine::Group& view) {
     double top = g.topBgY0 + g.topBgY;
     list_ = &view.add<engine::ScrollView>(
         app_.stage.clock(),
-        engine::ScrollView::Options{.x = 0, .y = top, .width = engine::Stage::kWidth, .height = engine::Stage::kHeight - top});
+        engine::ScrollView::Options{.x = 0,
+                                    .y = top,
+                                    .width = engine::Stage::kWidth,
+                                    .height = engine::Stage::kHeight - top,
+                                    .handOff = engine::scroll::HandOff::Vertical});
     addTopBar(app_, *g.select0, 160, view);
     addTopControls(view);
 

@@ -59,11 +59,6 @@ void Level1::create(engine::Group& view) {
     if (remembered_ >= 3 && remembered_ < table_->numRows()) table_->scrollToIndex(remembered_ - 2, 10);
 }
 
-void Level1::destroy() {
-    for (auto id : timers_) app_.stage.clock().cancel(id);
-    timers_.clear();
-}
-
 void Level1::addTopControls(engine::Group& view) {
     Globals& g = app_.g;
     addTopBar(app_, g.select1, 160, view);
@@ -171,13 +166,9 @@ void Level1::startSet(int row, SetMode mode, int starLevel) {
     app_.gotoScene("quiz");
 }
 
-void Level1::after(double ms, std::function<void()> fn) {
-    timers_.push_back(app_.stage.clock().timer(ms, std::move(fn)));
-}
-
 void Level1::releaseBusySoon() {
     busy_ = true;
-    after(100, [this] { busy_ = false; });
+    timers().timer(100, [this] { busy_ = false; });
 }
 
 }  // namespace app

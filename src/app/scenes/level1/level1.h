@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "clock.h"
 #include "scenes/app_scene.h"
 #include "scenes/level1/paper_list.h"
 #include "scenes/level1/quiz_set.h"
@@ -18,7 +16,6 @@ class Level1 : public AppScene {
 public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
-    void destroy() override;
 
 private:
     // Rows count from 0, the random set; row k is the k-th listed paper.
@@ -38,7 +35,6 @@ private:
     // The busy flag: while set, rows ignore taps. Released 100 ms after a panel closes so
     // that the touch which closed it never also opens a row.
     void releaseBusySoon();
-    void after(double ms, std::function<void()> fn);
 
     // review_panels.cpp
     enum class MarkKind { Hearts, Notes };
@@ -56,7 +52,6 @@ private:
     std::string selectionKey_;
     int remembered_ = 0;
     bool busy_ = false;
-    std::vector<engine::Clock::Id> timers_;
 };
 
 }  // namespace app

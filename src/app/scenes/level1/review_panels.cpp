@@ -49,6 +49,8 @@ engine::Group& Level1::openPanel(double boxHeight, const std::string& title, dou
     busy_ = true;
     auto& panel = view_->add<engine::Group>();
     panel.name = "reviewPanel";
+    // Nothing below the panel takes a touch or the wheel while it is open.
+    panel.setModal(true);
     panel_ = engine::Handle<engine::Group>(&panel);
 
     // The dimmed page takes every touch; a tap on it closes the panel.
@@ -59,8 +61,6 @@ engine::Group& Level1::openPanel(double boxHeight, const std::string& title, dou
         if (e.phase == engine::TouchPhase::Ended) closePanel();
         return true;
     };
-    // The wheel must not scroll the list under the panel either.
-    panel.onWheel = [](double, double) { return true; };
 
     boxTop = 240 - boxHeight / 2;
     auto& box = panel.add<engine::RoundedRect>(160, 240, kBoxWidth, boxHeight, 14);

@@ -44,7 +44,6 @@ Driver::~Driver() { shutdown(); }
 
 void Driver::launch() {
     stage_ = std::make_unique<engine::Stage>(*platform_);
-    engine::Text::setMeasurer(&platform_->textMeasurer());
     platform_->afterCallback = [this] {
         if (stage_) stage_->settle();
     };
@@ -58,10 +57,6 @@ void Driver::shutdown() {
     // A download's callbacks use the app: they are let finish first.
     letIoFinish();
     app_.reset();
-    if (stage_) {
-        stage_->root().clear();
-        engine::flushDeferredDeletes();
-    }
     stage_.reset();
     launched_ = false;
 }

@@ -11,8 +11,8 @@
 
 namespace vornicqt {
 
-// Starts the app on a stage and returns what keeps it alive.
-using Launcher = std::function<std::shared_ptr<void>(engine::Stage&)>;
+// Starts the app on a stage; the driver ends it before the stage.
+using Launcher = std::function<std::unique_ptr<engine::Application>(engine::Stage&)>;
 
 // Runs a driver script against the app on the offscreen platform, on a virtual clock.
 // The commands are listed in docs/driver.md.
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<HeadlessPlatform> platform_;
     Launcher launcher_;
     std::unique_ptr<engine::Stage> stage_;
-    std::shared_ptr<void> app_;
+    std::unique_ptr<engine::Application> app_;
     double now_;
     bool launched_ = false;
 };

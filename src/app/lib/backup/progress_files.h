@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace app {
+
+// The files that hold what a user has earned and chosen: the progress tables (stars,
+// favourites, notes, quiz records, completion figures), the settings key files and the usage
+// figures. These are what snapshots keep and what an archive moves between machines.
+
+// A JSON table among them (a file whose text must decode).
+bool isProgressTable(const std::string& name);
+// Any file among them: a name of the fixed list, or a category's "_starCount.json".
+bool isProgressFile(const std::string& name);
+// The fixed names, and every category's completion file now in the documents folder.
+std::vector<std::string> progressFileNames(const engine::Platform& platform);
+
+// Whether stored text is sound for that file: a table decodes, a key file is short. The
+// caps are the stores' own.
+bool soundProgressContent(const std::string& name, const std::string& text);
+
+// The sound progress files now in the documents folder, by name. A table that does not decode
+// is left out (its last sound copy stays in the older snapshots).
+std::map<std::string, std::string> collectProgress(const engine::Platform& platform);
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app_context.h"
+
+namespace app {
+
+// Start-up's care of the progress files, run before anything reads them: a table that does
+// not decode comes back from the newest snapshot (the user is told once the first screen is
+// up), then the day's snapshot is taken.
+void protectProgress(App& app);
+
+}  // namespace app
