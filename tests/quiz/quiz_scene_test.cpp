@@ -44,7 +44,6 @@ struct Launch {
     explicit Launch(const std::map<std::string, std::string>& documents, int allowed = 1 << 30) {
         platform.documents = documents;
         platform.allowed = allowed;
-        engine::Text::setMeasurer(&platform.measurer);
         app = std::make_unique<App>(stage, LaunchOptions{});
         registerScenes(*app);
         app->g.select0 = "指考";

@@ -19,6 +19,8 @@ public:
     void create(engine::Group& view) override;
     void hide() override;
     void destroy() override;
+    // quiz_keys.cpp: the desktop keys, mapped to what the taps do.
+    bool key(const engine::KeyEvent& ev) override;
 
 private:
     // quiz.cpp: entry, frame, navigation.
