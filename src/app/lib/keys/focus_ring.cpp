@@ -7,7 +7,8 @@ namespace app {
 double offsetShowing(const FocusItem& item, double offset, double viewHeight, double minY) {
     double shownTop = -offset;
     double wanted = offset;
-    if (item.top < shownTop) {
+    // An item taller than the list shows from its top.
+    if (item.top < shownTop || item.height >= viewHeight) {
         wanted = -item.top;
     } else if (item.top + item.height > shownTop + viewHeight) {
         wanted = -(item.top + item.height - viewHeight);

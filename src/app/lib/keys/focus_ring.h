@@ -16,8 +16,8 @@ struct FocusItem {
 };
 
 // The content offset (as ScrollView::contentPosition().y, zero or below) that shows the item
-// whole: unchanged when it already shows, else the least scroll that brings it in, within
-// the list's range [minY, 0].
+// whole: unchanged when it already shows, else the least scroll that brings it in (an item
+// taller than the list from its top), within the list's range [minY, 0].
 double offsetShowing(const FocusItem& item, double offset, double viewHeight, double minY);
 
 // The ring's colour: the theme colour, lightened in dark mode so that it shows on dark cards.
