@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "lib/keys/focus_ring.h"
 #include "lib/keys/key_table.h"
 
@@ -121,6 +124,24 @@ TEST(FocusScroll, BringsTheItemInWithTheLeastScroll) {
     }
     // A list shorter than its view never scrolls.
     EXPECT_DOUBLE_EQ(offsetShowing({0, 150, 320, 40}, 0, 200, 0), 0);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The README shows the key table; a row changed in one place only fails here.
+TEST(KeyTable, TheReadmeShowsEveryRow) {
+    std::ifstream in(VORNIC_README);
+    ASSERT_TRUE(in) << VORNIC_README;
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const auto& row : keyTable()) {
+        std::string line = "| " + row.keys + " | " + row.screens + " | " + row.action + " |";
+        EXPECT_NE(text.str().find(line), std::string::npos) << line;
+    }
 }
 
 }  // namespace
