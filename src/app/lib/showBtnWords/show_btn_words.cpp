@@ -1,6 +1,7 @@
 #include "lib/showBtnWords/show_btn_words.h"
 
 #include <cmath>
+#include <map>
 
 #include "lib/libWebView/web_dictionary.h"
 #include "widgets/text_button.h"
@@ -107,7 +108,25 @@ WordsPlacement placeWords(const std::string& text, double left, double lineY, do
     o.width = width;
     o.lineStep = size * 1.318 * aspect;
     o.paragraphGap = size * 0.9 * aspect;
-    out.layout = engine::layoutWords(lw, o, m);
+    // Passages repeat their short words ("the ", "of ") many times: each is measured once.
+    class Remembering : public engine::TextMeasurer {
+    public:
+        explicit Remembering(const engine::TextMeasurer& m) : m_(m) {}
+        double width(const engine::TextStyle& st, const std::string& t) const override {
+            auto key = std::make_pair(static_cast<int>(st.font), t);
+            auto it = seen_.find(key);
+            if (it != seen_.end() && it->second.first == st.size) return it->second.second;
+            double w = m_.width(st, t);
+            seen_[key] = {st.size, w};
+            return w;
+        }
+        double lineHeight(const engine::TextStyle& st) const override { return m_.lineHeight(st); }
+
+    private:
+        const engine::TextMeasurer& m_;
+        mutable std::map<std::pair<int, std::string>, std::pair<double, double>> seen_;
+    } remembering(m);
+    out.layout = engine::layoutWords(lw, o, remembering);
     return out;
 }
 

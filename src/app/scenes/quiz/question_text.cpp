@@ -6,11 +6,15 @@ namespace app::quiz {
 
 namespace {
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size());
     size_t pos = 0;
-    while ((pos = s.find(from, pos)) != std::string::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
+    for (size_t hit; (hit = s.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+        out.append(s, pos, hit - pos);
+        out.append(to);
     }
+    out.append(s, pos, std::string::npos);
+    s.swap(out);
 }
 }  // namespace
 
@@ -36,9 +40,12 @@ void prepareQuestionText(json::object& record) {
     for (int pass = 0; pass < 4; ++pass) replaceAll(q, "__", "_");
     if (!passageText(record).empty()) {
         for (int n = 1; n <= 10; ++n) {
+            // Appended piece by piece: GCC 12 warns falsely on "(" + text + ... when optimising.
             std::string num = std::to_string(n);
-            if (q == num || q == num + "為") {
-                q = "(" + num + ")* 為";
+            std::string withMark = num;
+            withMark += "為";
+            if (q == num || q == withMark) {
+                q = std::string("(").append(num).append(")* 為");
                 break;
             }
         }

@@ -65,7 +65,9 @@ void Quiz::showQuestion(std::optional<int> step) {
                                                [this](const std::string& f) { return app_.platform.resourceExists(f); })) {
             placeImage(c, *img, cursor);
         }
-        double last = showBtnWords2(app_, "Q: " + question, 10, cursor + 25 * a, 308, c, scroll_, 0.8 * labelSize_);
+        std::string prefixed = "Q: ";
+        prefixed += question;
+        double last = showBtnWords2(app_, prefixed, 10, cursor + 25 * a, 308, c, scroll_, 0.8 * labelSize_);
         cursor = last + 18 * a;
     } else {
         double last = showBtnWords2(app_, question, 10, cursor + 15 * a, 308, c, scroll_, 0.9 * labelSize_);
@@ -157,7 +159,7 @@ double Quiz::layOutOptions(engine::Group& c, const json::object& rec, double top
         groups[i]->y = y;
         rows_[i].top = y;
         rows_[i].textY = y + rows_[i].textY;
-        std::string letter = "(" + std::string(1, static_cast<char>('A' + slot)) + ")";
+        std::string letter{'(', static_cast<char>('A' + slot), ')'};
         auto& slotLetter = groups[i]->add<engine::Text>(letter, 16, rows_[i].textY - y, engine::TextStyle{engine::Font::System, 11.5});
         slotLetter.color = mode;
         slotLetter.name = "slotLetter";
