@@ -77,7 +77,6 @@ struct Rig {
     Rig()
         : platform(vornicqt::QtPlatformConfig{docs.path(), VORNIC_RESOURCES, "Linux", {}, 30000, 60000}),
           stage(platform) {
-        engine::Text::setMeasurer(&platform.textMeasurer());
         app = std::make_unique<App>(stage, LaunchOptions{});
         registerScenes(*app);
         app->g.select0 = "學測";
@@ -149,7 +148,7 @@ void BM_QuizPageBuildAndPaint(benchmark::State& state) {
     for (auto _ : state) {
         // The next (or previous) question of the passage: the whole page is built again.
         rig.tap(forward ? "nextQuestion" : "previousQuestion");
-        engine::flushDeferredDeletes();
+        rig.stage.settle();
         paint(rig.stage, images, img);
         state.PauseTiming();
         if (rig.find(rig.stage.root(), "counter")) {
@@ -201,7 +200,7 @@ void BM_HeavyUserAnswer(benchmark::State& state) {
         writeMs += rig.platform.writeMs;
         writes += rig.platform.writes;
         state.PauseTiming();
-        engine::flushDeferredDeletes();
+        rig.stage.settle();
         if (++position > 80) {
             prepare();
             position = 41;

@@ -43,6 +43,8 @@ struct Globals {
     double ipadScale = 1;
     double rowLabelSize = 16;
     std::string sumUsedTime = "0", sumRightNum = "0", sumAllNum = "0";
+    // Wall time of this launch (ms): the time of use counts from here.
+    double launchTimeMs = 0;
 
     // Catalogue, set by mainInfo.
     std::vector<std::string> input_titleText;
@@ -68,6 +70,8 @@ struct Globals {
     int select2Row = 0;
     std::string select2Title;
     boost::json::array quizArray;
+    // Which list the appearance screen shows: 1 the theme colours, 2 the star icons.
+    int UI_settingSelect = 1;
     bool continueQuizMode = false;
     // Star sum and star maximum of the row a set was started from.
     double gameoverStarCount = 0;

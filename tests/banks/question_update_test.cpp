@@ -127,7 +127,14 @@ TEST(QuestionUpdate, AFailedOrUnusableResponseKeepsThePreviousUpdate) {
         }
         rig.server.respond(response);
         rig.check();
-        EXPECT_EQ(rig.server.requests(), 1);
+        // A server that promises more than it sends and hangs up can make Qt's network layer
+        // send the request once more on its own; either way nothing of it is kept.
+        if (std::string(c.what) == "promises more than the cap") {
+            EXPECT_GE(rig.server.requests(), 1);
+            EXPECT_LE(rig.server.requests(), 2);
+        } else {
+            EXPECT_EQ(rig.server.requests(), 1);
+        }
         EXPECT_EQ(rig.document(app::kDownloadedQuestionsFile), kPrevious);
         EXPECT_EQ(rig.document("lastDownloadTime"), "12345");
         EXPECT_TRUE(rig.platform.logged("Network error - download failed: "));

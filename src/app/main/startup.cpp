@@ -54,6 +54,7 @@ std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     Globals& g = a.g;
     engine::Platform& platform = a.platform;
     double launchMs = platform.nowMs();
+    g.launchTimeMs = launchMs;
 
     a.random.seed(static_cast<unsigned>(static_cast<long long>(launchMs / 1000)));
 

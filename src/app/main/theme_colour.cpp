@@ -1,5 +1,7 @@
 #include "theme_colour.h"
 
+#include "lib/rewards/appearance_unlocks.h"
+
 namespace app {
 
 namespace {
@@ -19,7 +21,7 @@ std::optional<Rgb> loadThemeColour(const JsonStore& tables) {
         if (!n) return std::nullopt;
         rgb[static_cast<size_t>(i - 1)] = *n;
     }
-    return rgb;
+    return snapToPalette(rgb);
 }
 
 void saveThemeColour(JsonStore& tables, const Rgb& rgb) {

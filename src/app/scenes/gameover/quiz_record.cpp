@@ -1,0 +1,99 @@
+#include "scenes/gameover/quiz_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "lib/store/json_store.h"
+
+namespace app {
+
+namespace {
+
+// A count read from a stored record: whole, not negative, and small enough for an int.
+int countField(const json::object& o, std::string_view key) {
+    std::optional<double> v = numberField(o, key);
+    if (!v || *v < 0) return 0;
+    return static_cast<int>(std::min(std::floor(*v), 1e9));
+}
+
+}  // namespace
+
+int quizScore(double right, double wrong) {
+    if (!std::isfinite(right) || !std::isfinite(wrong) || right <= 0 || wrong < 0) return 0;
+    return static_cast<int>(std::ceil(100 * right / (right + wrong + 0.001)));
+}
+
+double elapsedSeconds(double startSeconds, double nowSeconds) {
+    double d = nowSeconds - startSeconds;
+    return std::isfinite(d) && d > 0 ? std::floor(d) : 0;
+}
+
+std::string formatElapsed(double seconds) {
+    long long s = std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(std::min(seconds, 1e15)) : 0;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld", s / 60, s % 60);
+    return buf;
+}
+
+double barShare(double part, double whole) {
+    if (!std::isfinite(part) || !std::isfinite(whole) || whole <= 0 || part <= 0) return 0;
+    return std::min(part / whole, 1.0);
+}
+
+std::string recordTime(std::time_t when) {
+    std::tm local{};
+    if (!localtime_r(&when, &local)) return {};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min);
+    return buf;
+}
+
+json::object toJson(const QuizRecord& record) {
+    return {{"n", record.n}, {"w", record.w}, {"r", record.r}, {"t", record.t}};
+}
+
+json::value withNewRecord(const std::optional<json::value>& table, const std::string& key, const QuizRecord& record) {
+    json::object out = table && table->is_object() ? table->as_object() : json::object();
+    json::array list;
+    list.push_back(toJson(record));
+    if (auto it = out.find(key); it != out.end() && it->value().is_array()) {
+        for (const auto& old : it->value().as_array()) {
+            if (list.size() >= kRecordsKept) break;
+            list.push_back(old);
+        }
+    }
+    out[key] = std::move(list);
+    return out;
+}
+
+std::vector<QuizRecord> recordsOf(const std::optional<json::value>& table, const std::string& key) {
+    std::vector<QuizRecord> out;
+    if (!table || !table->is_object()) return out;
+    const json::object& t = table->as_object();
+    auto it = t.find(key);
+    if (it == t.end() || !it->value().is_array()) return out;
+    for (const auto& v : it->value().as_array()) {
+        if (!v.is_object()) continue;
+        const json::object& o = v.as_object();
+        // An object with none of a record's fields is not a record; a partial one still shows.
+        if (!o.contains("n") && !o.contains("w") && !o.contains("r") && !o.contains("t")) continue;
+        out.push_back({textField(o, "n").value_or(""), countField(o, "w"), countField(o, "r"), textField(o, "t").value_or("")});
+    }
+    return out;
+}
+
+std::optional<json::value> withoutRecords(const std::optional<json::value>& table, const std::string& key) {
+    if (!table || !table->is_object()) return table;
+    json::object out = table->as_object();
+    out.erase(key);
+    return json::value(std::move(out));
+}
+
+std::string recordTitle(const std::string& n, const std::string& lastWord) {
+    if (n == "隨機試題") return n;
+    return n + (lastWord.empty() ? "考古題" : lastWord);
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/app_scene.h"
+#include "scenes/gameover/quiz_record.h"
+#include "widgets/table_view.h"
+
+namespace app {
+
+// The quiz records of the chosen category, newest first, and the way to clear them.
+class Statistics : public AppScene {
+public:
+    using AppScene::AppScene;
+    void create(engine::Group& view) override;
+
+private:
+    void renderRow(const engine::RowRenderEvent& e);
+    void clearRecords();
+
+    engine::Group* view_ = nullptr;
+    engine::TableView* table_ = nullptr;
+    std::vector<QuizRecord> records_;
+};
+
+}  // namespace app
