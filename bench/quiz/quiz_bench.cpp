@@ -148,7 +148,6 @@ void BM_QuizPageBuildAndPaint(benchmark::State& state) {
     for (auto _ : state) {
         // The next (or previous) question of the passage: the whole page is built again.
         rig.tap(forward ? "nextQuestion" : "previousQuestion");
-        rig.stage.settle();
         paint(rig.stage, images, img);
         state.PauseTiming();
         if (rig.find(rig.stage.root(), "counter")) {
@@ -200,7 +199,6 @@ void BM_HeavyUserAnswer(benchmark::State& state) {
         writeMs += rig.platform.writeMs;
         writes += rig.platform.writes;
         state.PauseTiming();
-        rig.stage.settle();
         if (++position > 80) {
             prepare();
             position = 41;

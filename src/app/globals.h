@@ -84,9 +84,6 @@ struct Globals {
     boost::json::array wrongQuizArray;
     double addStar = 0;
     double quizStartTime = 0;
-    // The title of the running set as the quiz hands it on (the quiz keeps select2Title and
-    // this one equal; a continued quiz takes it from its stored state).
-    std::string select2;
     // The downloaded question updates, read at the first set start of a run.
     std::optional<boost::json::object> downloadedQuestions;
 

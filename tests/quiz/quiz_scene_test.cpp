@@ -6,6 +6,7 @@
 #include "scenes/scene_registry.h"
 #include "store_names.h"
 #include "widgets/button.h"
+#include "widgets/scroll_view.h"
 
 namespace {
 
@@ -175,6 +176,34 @@ TEST(QuizScene, ImpossibleMovesAreDimmed) {
     three.tapNamed("jumpLast");
     EXPECT_EQ(three.counter(), "3/3");
     EXPECT_DOUBLE_EQ(alphaOf(three, "nextQuestion"), 0.4);
+}
+
+TEST(QuizScene, ScrollKeptWithinAPassageAndResetForAnother) {
+    std::string passage;
+    for (int i = 0; i < 400; ++i) passage += "word ";
+    json::array set = setOf("s", 4);
+    set[0].as_object()["QQ"] = passage;
+    set[1].as_object()["QQ"] = passage;
+    set[2].as_object()["QQ"] = "another " + passage;
+    set[3].as_object()["QQ"] = "another " + passage;
+    Launch l({});
+    l.start(set, false);
+    auto* area = const_cast<engine::ScrollView*>(static_cast<const engine::ScrollView*>(l.find(l.stage.root(), "quizContent")));
+    ASSERT_NE(area, nullptr);
+    area->setContentPosition({0, -200});
+    l.tapNamed("nextQuestion");
+    l.advance(300);
+    EXPECT_EQ(l.counter(), "2/4");
+    EXPECT_DOUBLE_EQ(area->contentPosition().y, -200);  // the same passage: the same place
+    l.tapNamed("nextQuestion");
+    l.advance(300);
+    EXPECT_EQ(l.counter(), "3/4");
+    EXPECT_DOUBLE_EQ(area->contentPosition().y, 0);  // another passage: back to the top
+    area->setContentPosition({0, -150});
+    l.tapNamed("nextQuestion");
+    l.advance(300);
+    EXPECT_EQ(l.counter(), "4/4");
+    EXPECT_DOUBLE_EQ(area->contentPosition().y, -150);  // arriving at the last keeps the place
 }
 
 TEST(QuizScene, RecordsWithUnexpectedFieldsLayOut) {

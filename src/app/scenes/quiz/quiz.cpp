@@ -33,13 +33,6 @@ void Quiz::hide() {
     app_.g.formGroup.reset();
 }
 
-void Quiz::destroy() {
-    for (auto id : timers_) app_.stage.clock().cancel(id);
-    timers_.clear();
-}
-
-void Quiz::after(double ms, std::function<void()> fn) { timers_.push_back(app_.stage.clock().timer(ms, std::move(fn))); }
-
 void Quiz::enter() {
     Globals& g = app_.g;
     g.previousPage = "level1";
@@ -89,7 +82,7 @@ void Quiz::enter() {
         writeSetFiles();
     }
     g.quizArray = state_.set;
-    g.select2Title = g.select2 = state_.select2;
+    g.select2Title = state_.select2;
     g.gameoverStarCount = state_.gameoverStarCount;
     g.gameoverStarCountAll = state_.gameoverStarCountAll;
     g.rightNum = state_.rightNum;
@@ -114,8 +107,11 @@ void Quiz::buildFrame(engine::Group& view) {
     double bottom = engine::Stage::kHeight - g.bottomHeight - kNavHeight;
     scroll_ = &view.add<engine::ScrollView>(app_.stage.clock(), engine::ScrollView::Options{
                                                                     .x = 0, .y = top + stripH, .width = engine::Stage::kWidth,
-                                                                    .height = bottom - top - stripH, .bounces = true});
+                                                                    .height = bottom - top - stripH, .bounces = true,
+                                                                    .handOff = engine::scroll::HandOff::EitherAxis});
     scroll_->name = "quizContent";
+    // A control hands its touch over once the finger went 10 units either way, so that a
+    // drag that starts on a word or an option scrolls or swipes.
     scroll_->onTouchPhase = [this](const engine::TouchEvent& ev) { onContentTouch(ev); };
 
     addTopBar(app_, "", 160, view);

@@ -18,7 +18,6 @@ public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
     void hide() override;
-    void destroy() override;
     // quiz_keys.cpp: the desktop keys, mapped to what the taps do.
     bool key(const engine::KeyEvent& ev) override;
 
@@ -35,7 +34,6 @@ private:
     void askLeave();
     void onContentTouch(const engine::TouchEvent& ev);
     void writeSetFiles();
-    void after(double ms, std::function<void()> fn);
 
     // quiz_content.cpp: the question's content.
     void showQuestion(std::optional<int> step);
@@ -104,8 +102,6 @@ private:
     bool swipeArmed_ = true;
     std::optional<double> beganTime_;
     engine::Point beganAt_;
-
-    std::vector<engine::Clock::Id> timers_;
 };
 
 }  // namespace app

@@ -27,7 +27,8 @@ void Quiz::showQuestion(std::optional<int> step) {
         std::string here = passageOf(p), before = passageOf(p - *step);
         if (here != before || (here.empty() && before.empty())) toTop = true;
     }
-    if (toTop) scroll_->scrollToY(0, 250);
+    // Only when not at the top already: a running scroll makes the first tap only stop it.
+    if (toTop && scroll_->contentPosition().y != 0) scroll_->scrollToY(0, 250);
 
     if (auto* old = content_.get()) old->removeSelf();
     strip_->clear();
@@ -207,7 +208,8 @@ void Quiz::openImageViewer(const std::string& path) {
 
 void Quiz::buildButtonsRow(const json::object& rec) {
     if (windowsBuild_) {
-        auto& id = content_->add<engine::Text>(questionId(rec), 60, buttonsRowY_, engine::TextStyle{engine::Font::System, 10});
+        // The question id, for telling a question apart while checking the banks.
+        auto& id = content_->add<engine::Text>(questionId(rec), 160, buttonsRowY_ + 22, engine::TextStyle{engine::Font::System, 10});
         double grey = std::abs(0.6 - app_.g.mainBgColor * 0.2);
         id.color = engine::Color::grey(grey);
         id.name = "questionId";
