@@ -220,6 +220,8 @@ TEST(QuizScene, RecordsWithUnexpectedFieldsLayOut) {
     l.tapNamed("nextQuestion");
     EXPECT_EQ(l.counter(), "3/3");
     l.tapNamed("middleButton");  // the reference answer, a number
+    // The record without a text id stored no stars under an empty name.
+    EXPECT_EQ(l.platform.documents.count(tables::kSaveProgress), 0u);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lib/libWebView/web_dictionary.h"
 
 #include "build_settings.h"
-#include "lib/btn/btn.h"
 #include "native_control.h"
 #include "store_names.h"
 #include "widgets/button.h"

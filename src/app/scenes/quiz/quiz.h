@@ -54,7 +54,7 @@ private:
     void showSelection();
     void showSubmit(bool shown);
     void showExplanationButton();
-    void revealReference(bool fromTap);
+    void revealReference();
     void selfAssess(bool remembered);
     void showExplanation();
     void writeProgress();

@@ -114,7 +114,7 @@ void Quiz::evaluate(bool fresh) {
             drawMarks(m);
             if (fresh) applyEffects(quiz::effectsOfAnswer(kind, m.right, app_.keys.readNumberOr0(keys::kAutoSaveWrong) == 1), rec);
         }
-        if (!fresh && !quiz::fieldText(rec, field::kReference).empty()) revealReference(false);
+        if (!fresh && !quiz::fieldText(rec, field::kReference).empty()) revealReference();
     }
     writeProgress();
     if (fresh && app_.keys.readNumberOr0(keys::kAutoNextQuestion) == 1) {
@@ -140,9 +140,10 @@ void Quiz::applyEffects(const quiz::AnswerEffects& e, const json::object& rec) {
     state_.rightNum += e.rightNum;
     state_.wrongNum += e.wrongNum;
     const double stripY = g.topBgY0 + g.topBgY + 12.5 * app_.aspect();
-    state_.addStar += add(app_, id, e.starChange, *strip_, stripY);
+    // A record without an id has nowhere to keep stars or a heart.
+    state_.addStar += add(app_, id, id.empty() ? 0 : e.starChange, *strip_, stripY);
     if (e.addToWrongList) state_.wrong.push_back(rec);
-    if (e.storeHeart) {
+    if (e.storeHeart && !id.empty()) {
         auto stored = app_.tables.load(tables::kPastExam);
         json::object hearts = stored && stored->is_object() ? stored->as_object() : json::object();
         hearts[id] = 1;
@@ -163,8 +164,7 @@ void Quiz::writeProgress() {
     app_.tables.save(tables::kWrongQuizArray, json::value(state_.wrong));
 }
 
-void Quiz::revealReference(bool fromTap) {
-    (void)fromTap;
+void Quiz::revealReference() {
     if (referenceShown_ || !content_) return;
     referenceShown_ = true;
     if (auto* b = referenceBtn_.get()) b->removeSelf();

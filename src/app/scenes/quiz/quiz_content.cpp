@@ -216,7 +216,7 @@ void Quiz::buildButtonsRow(const json::object& rec) {
     }
     if (!quiz::fieldText(rec, field::kReference).empty()) {
         auto& b = middleButton("顯示答案", referenceBtn_);
-        b.onRelease = [this](const engine::TouchEvent&) { revealReference(true); };
+        b.onRelease = [this](const engine::TouchEvent&) { revealReference(); };
     }
     arrangeMiddle();
 }
