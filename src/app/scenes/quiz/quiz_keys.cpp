@@ -18,7 +18,7 @@ bool Quiz::key(const engine::KeyEvent& ev) {
             if (submitBtn_) {
                 submitSelection();
             } else if (referenceBtn_) {
-                revealReference(true);
+                revealReference();
             }
             return true;
         case KeyCommand::Remembered:
