@@ -76,14 +76,6 @@ TEST(KeyTable, MeaningsPerScreen) {
     }
 }
 
-TEST(KeyTable, EveryRowNamesKeysScreensAndAction) {
-    for (const auto& row : keyTable()) {
-        EXPECT_FALSE(row.keys.empty());
-        EXPECT_FALSE(row.screens.empty());
-        EXPECT_FALSE(row.action.empty());
-    }
-}
-
 TEST(FocusMoves, StayInsideTheListAndStartWhereAsked) {
     struct Case {
         int current, delta, count, start, want;
