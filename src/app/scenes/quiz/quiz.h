@@ -97,6 +97,7 @@ private:
     bool referenceShown_ = false;
     bool explanationShown_ = false;
     std::set<int> selection_;
+    long long writtenWrong_ = -1;  // entries of the wrong list last written; -1 none yet
 
     // Swipes: one move per touch, within 500 ms of its start.
     bool swipeArmed_ = true;

@@ -161,7 +161,13 @@ void Quiz::writeProgress() {
     // The reply map first: continuing trusts it over the counts written after it.
     app_.tables.save(tables::kRepliedOptions, quiz::repliesJson(state_));
     app_.tables.save(tables::kContinueQuiz, quiz::quizJson(state_, g.select0.value_or(""), g.select1));
-    app_.tables.save(tables::kWrongQuizArray, json::value(state_.wrong));
+    // The wrong list only grows, and it is the largest of the three (whole records): it is
+    // written when it changed, and once on entry over whatever an older quiz left.
+    if (static_cast<long long>(state_.wrong.size()) != writtenWrong_) {
+        if (app_.tables.save(tables::kWrongQuizArray, json::value(state_.wrong))) {
+            writtenWrong_ = static_cast<long long>(state_.wrong.size());
+        }
+    }
 }
 
 void Quiz::revealReference() {
