@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <random>
+#include <vector>
 #include <string>
 
 #include "globals.h"
@@ -45,6 +47,12 @@ struct App : engine::Application {
     // belong to the scene.
     engine::TimerScope timers;
     Globals g;
+    // The "NO"/"YES" alerts that are up, oldest first: the keys answer the newest.
+    struct KeyAlert {
+        engine::Handle<engine::Group> alert;
+        std::function<void()> yes;
+    };
+    std::vector<KeyAlert> keyAlerts;
     // The hint label of lib/alert: at most one is tracked.
     engine::Handle<engine::Group> currentHint;
     // Seeded at start-up with the launch time in seconds.

@@ -79,7 +79,15 @@ public:
     std::function<void(const std::string& url, const std::string& error)> onLoadFailed;
 };
 
-enum class Key { Back, Other };
+// Keys the app acts on. Char carries a digit '1'..'9' or an upper-case letter 'A'..'Z';
+// ZoomIn and ZoomOut are the platform's zoom shortcuts (Ctrl with plus or minus).
+enum class Key { Back, Other, Up, Down, Left, Right, Home, End, PageUp, PageDown, Enter, ZoomIn, ZoomOut, Char };
+
+struct KeyEvent {
+    Key key = Key::Other;
+    bool down = true;
+    char ch = 0;  // Key::Char only
+};
 
 // A read cap well above any file the app writes; stores pass tighter caps per kind.
 inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;

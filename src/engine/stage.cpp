@@ -37,8 +37,8 @@ void Stage::wheel(Point p, double dx, double dy) {
     settle();
 }
 
-bool Stage::key(Key k, bool down) {
-    bool handled = onKey ? onKey(k, down) : false;
+bool Stage::key(const KeyEvent& ev) {
+    bool handled = onKey ? onKey(ev) : false;
     settle();
     return handled;
 }

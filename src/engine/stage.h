@@ -47,8 +47,9 @@ public:
     void touch(const TouchEvent& ev);
     void wheel(Point p, double dx, double dy);
     // Returns true when the key was handled.
-    bool key(Key k, bool down);
-    std::function<bool(Key, bool down)> onKey;
+    bool key(const KeyEvent& ev);
+    bool key(Key k, bool down) { return key(KeyEvent{k, down}); }
+    std::function<bool(const KeyEvent&)> onKey;
 
     // One frame at the given wall time: timers, then transitions, then scene changes.
     void tick(double wallMs);

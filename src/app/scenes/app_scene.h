@@ -9,6 +9,11 @@ namespace app {
 class AppScene : public engine::Scene {
 public:
     explicit AppScene(App& app) : app_(app) {}
+    // A pressed key other than the back key (lib/keys); true when the screen acted on it.
+    virtual bool key(const engine::KeyEvent& ev) {
+        (void)ev;
+        return false;
+    }
 
 protected:
     App& app_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "lib/keys/focus_ring.h"
 #include "scenes/app_scene.h"
 
 namespace app {
@@ -9,8 +12,10 @@ class Covermenu : public AppScene {
 public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
+    bool key(const engine::KeyEvent& ev) override;
 
 private:
+    std::unique_ptr<FocusRing> ring_;
     void choose(const std::string& examType);
 };
 

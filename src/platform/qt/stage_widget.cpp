@@ -176,18 +176,54 @@ void StageWidget::wheelEvent(QWheelEvent* e) {
     wake();
 }
 
+std::optional<engine::KeyEvent> keyFromQt(int key, Qt::KeyboardModifiers mods) {
+    using engine::Key;
+    bool ctrl = mods.testFlag(Qt::ControlModifier);
+    if (ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal)) return engine::KeyEvent{Key::ZoomIn};
+    if (ctrl && (key == Qt::Key_Minus || key == Qt::Key_Underscore)) return engine::KeyEvent{Key::ZoomOut};
+    // Other shortcuts are the system's.
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    switch (key) {
+        case Qt::Key_Escape: return engine::KeyEvent{Key::Back};
+        case Qt::Key_Up: return engine::KeyEvent{Key::Up};
+        case Qt::Key_Down: return engine::KeyEvent{Key::Down};
+        case Qt::Key_Left: return engine::KeyEvent{Key::Left};
+        case Qt::Key_Right: return engine::KeyEvent{Key::Right};
+        case Qt::Key_Home: return engine::KeyEvent{Key::Home};
+        case Qt::Key_End: return engine::KeyEvent{Key::End};
+        case Qt::Key_PageUp: return engine::KeyEvent{Key::PageUp};
+        case Qt::Key_PageDown: return engine::KeyEvent{Key::PageDown};
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return engine::KeyEvent{Key::Enter};
+        default: break;
+    }
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) return engine::KeyEvent{Key::Char, true, static_cast<char>('1' + (key - Qt::Key_1))};
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return engine::KeyEvent{Key::Char, true, static_cast<char>('A' + (key - Qt::Key_A))};
+    return std::nullopt;
+}
+
 void StageWidget::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) {
-        stage_.key(engine::Key::Back, true);
+    auto k = keyFromQt(e->key(), e->modifiers());
+    // Held keys repeat moves, but the back key and answers act once per press.
+    bool repeats = k && (k->key == engine::Key::Up || k->key == engine::Key::Down || k->key == engine::Key::Left ||
+                         k->key == engine::Key::Right || k->key == engine::Key::PageUp || k->key == engine::Key::PageDown);
+    if (k && (!e->isAutoRepeat() || repeats)) {
+        k->down = true;
+        stage_.tick(platform_.nowMs());
+        bool handled = stage_.key(*k);
         wake();
+        if (handled || k->key == engine::Key::Back) return;
+    } else if (k) {
         return;
     }
     QWidget::keyPressEvent(e);
 }
 
 void StageWidget::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) {
-        stage_.key(engine::Key::Back, false);
+    auto k = keyFromQt(e->key(), e->modifiers());
+    if (k && !e->isAutoRepeat()) {
+        k->down = false;
+        stage_.key(*k);
         wake();
         return;
     }

@@ -2,11 +2,15 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "qt_canvas.h"
 #include "stage.h"
 
 namespace vornicqt {
+
+// The stage key a Qt key stands for; nothing for keys the app leaves to the system.
+std::optional<engine::KeyEvent> keyFromQt(int key, Qt::KeyboardModifiers mods);
 
 class QtPlatform;
 

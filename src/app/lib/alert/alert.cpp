@@ -75,11 +75,14 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     pillButton(alert, "NO", 160 - 64, by, buttonFill, [self] {
         if (auto* a = self.get()) a->removeSelf();
     });
-    pillButton(alert, "YES", 160 + 64, by, buttonFill, [self, onYes] {
+    auto yes = [self, onYes] {
         // Closed first, so that an action that changes scene never leaves the alert behind.
         if (auto* a = self.get()) a->removeSelf();
         if (onYes) onYes();
-    });
+    };
+    pillButton(alert, "YES", 160 + 64, by, buttonFill, yes);
+    // The keys give the same answer as the button (lib/keys).
+    app.keyAlerts.push_back({self, yes});
 }
 
 void alert2(App& app, const std::string& message) {

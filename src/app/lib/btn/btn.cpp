@@ -1,6 +1,7 @@
 #include "btn.h"
 
 #include "lib/alert/alert.h"
+#include "lib/keys/key_dispatch.h"
 #include "widgets/button.h"
 
 namespace app {
@@ -37,8 +38,9 @@ BackAction backActionFor(const Globals& g, const std::string& currentScene) {
 }
 
 void installBackKeyHandler(App& app) {
-    app.stage.onKey = [&app](engine::Key key, bool down) {
-        if (key != engine::Key::Back || down) return false;
+    app.stage.onKey = [&app](const engine::KeyEvent& ev) {
+        if (ev.key != engine::Key::Back) return dispatchKey(app, ev);
+        if (ev.down) return false;
         Globals& g = app.g;
         auto goBack = [&app] {
             if (app.g.previousPage) app.gotoScene(*app.g.previousPage);

@@ -16,7 +16,8 @@ engine::Button& backBtn(App& app, std::function<void()> onRelease, engine::Group
 enum class BackAction { OfferQuit, CloseOverlay, CloseNotebook, AskEndQuiz, GoBack };
 BackAction backActionFor(const Globals& g, const std::string& currentScene);
 
-// Handles the release of the back key (the press and other keys are left to the platform).
+// Handles the release of the back key (its press is left to the platform); other keys go
+// to lib/keys.
 void installBackKeyHandler(App& app);
 
 }  // namespace app

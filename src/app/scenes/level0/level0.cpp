@@ -59,6 +59,9 @@ void Level0::create(engine::Group& view) {
         addCard(g.bookList[i], static_cast<int>(i) + 1, y, last && *last == g.bookList[i].C);
         y += step;
     }
+    ring_ = std::make_unique<FocusRing>(*list_, focusRingColour(g));
+    ring_->setItems(cards_);
+    ring_->setStart(lastOpenedCard_);
     // Room after the last card so that it can scroll clear of the bottom edge.
     list_->setScrollHeight(y - step / 2 + 85 * app_.aspect() / 2 + 40 + g.bottomHeight);
 
@@ -66,6 +69,10 @@ void Level0::create(engine::Group& view) {
         list_->setContentPosition({0, app_.keys.readNumberOr0("level0YYYYY")});
     }
     countOpening(view);
+}
+
+bool Level0::key(const engine::KeyEvent& ev) {
+    return ring_ && ring_->handle(keyMeaning(KeyScreen::List, ev).command, [this](int card) { select(card + 1); });
 }
 
 void Level0::addTopControls(engine::Group& view) {
@@ -156,6 +163,8 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
         .pressed = {look.pressed, outline, {0, 0, 0, 1}, ""}});
     card.name = "card:" + row.C;
     card.onRelease = [this, position](const engine::TouchEvent&) { select(position); };
+    cards_.push_back({160 - kCardWidth / 2, centreY - h / 2, kCardWidth, h});
+    if (lastOpened) lastOpenedCard_ = position - 1;
 
     double left = -kCardWidth / 2 + 12;
     auto& title = card.add<engine::Text>(row.C, left, -h / 2 + 12, engine::TextStyle{engine::Font::SystemBold, g.rowLabelSize * 1.05}, 260);

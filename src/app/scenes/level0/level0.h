@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "lib/keys/focus_ring.h"
 #include "scenes/app_scene.h"
 #include "widgets/scroll_view.h"
 
@@ -11,6 +15,7 @@ public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
     void hide() override;
+    bool key(const engine::KeyEvent& ev) override;
 
 private:
     void addTopControls(engine::Group& view);
@@ -19,6 +24,9 @@ private:
     void countOpening(engine::Group& view);
 
     engine::ScrollView* list_ = nullptr;
+    std::unique_ptr<FocusRing> ring_;
+    std::vector<FocusItem> cards_;
+    int lastOpenedCard_ = 0;
     bool built_ = false;  // false when the screen sent the user to the chooser at once
 };
 

@@ -52,6 +52,12 @@ void Level1::create(engine::Group& view) {
     table_->onRowTouch = [this](const engine::RowTouchEvent& e) {
         if (e.phase == engine::RowPhase::Release && !busy_) startSet(e.index, SetMode::Ordinary);
     };
+    ring_ = std::make_unique<FocusRing>(*table_, focusRingColour(g));
+    std::vector<FocusItem> items;
+    for (int i = 0; i < table_->numRows(); ++i) items.push_back({0, table_->rowTop(i), engine::Stage::kWidth, rowH});
+    ring_->setItems(std::move(items));
+    // The first key lands on the remembered row.
+    ring_->setStart(remembered_);
     if (continues) addContinueBar(view, listBottom, barH);
     addTopControls(view);
 
@@ -137,6 +143,13 @@ void Level1::rememberRow(int row) {
     app_.g.select2Row = row;
     app_.tables.save(tables::kSelect2,
                      json::value(withRememberedRow(app_.tables.load(tables::kSelect2), selectionKey_, row)));
+}
+
+bool Level1::key(const engine::KeyEvent& ev) {
+    // An open panel or a held hint keeps the rows, as it does for taps.
+    if (busy_) return true;
+    return ring_ && ring_->handle(keyMeaning(KeyScreen::List, ev).command,
+                                  [this](int row) { startSet(row, SetMode::Ordinary); });
 }
 
 void Level1::startSet(int row, SetMode mode, int starLevel) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "lib/keys/focus_ring.h"
 #include "scenes/app_scene.h"
 #include "scenes/level1/paper_list.h"
 #include "scenes/level1/quiz_set.h"
@@ -16,6 +18,7 @@ class Level1 : public AppScene {
 public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
+    bool key(const engine::KeyEvent& ev) override;
 
 private:
     // Rows count from 0, the random set; row k is the k-th listed paper.
@@ -46,6 +49,7 @@ private:
 
     engine::Group* view_ = nullptr;
     engine::TableView* table_ = nullptr;
+    std::unique_ptr<FocusRing> ring_;
     engine::Handle<engine::Group> panel_;
     PaperList list_;
     QuestionMarks marks_;

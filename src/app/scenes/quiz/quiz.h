@@ -19,6 +19,8 @@ public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
     void hide() override;
+    // quiz_keys.cpp: the desktop keys, mapped to what the taps do.
+    bool key(const engine::KeyEvent& ev) override;
 
 private:
     // quiz.cpp: entry, frame, navigation.

@@ -1,6 +1,8 @@
 #include "driver_commands.h"
 
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "driver.h"
@@ -77,6 +79,26 @@ std::optional<Args> textAndBox(const std::string& arg) {
     return a;
 }
 
+// The keys a script can press, by the names the usage line gives.
+std::optional<engine::KeyEvent> keyNamed(const std::string& name) {
+    using engine::Key;
+    static const std::vector<std::pair<std::string_view, Key>> named{
+        {"back", Key::Back},       {"escape", Key::Back},     {"up", Key::Up},         {"down", Key::Down},
+        {"left", Key::Left},       {"right", Key::Right},     {"home", Key::Home},     {"end", Key::End},
+        {"pageup", Key::PageUp},   {"pagedown", Key::PageDown}, {"enter", Key::Enter}, {"ctrl+plus", Key::ZoomIn},
+        {"ctrl+minus", Key::ZoomOut}};
+    for (const auto& [n, k] : named) {
+        if (name == n) return engine::KeyEvent{k};
+    }
+    if (name.size() == 1) {
+        unsigned char c = static_cast<unsigned char>(name[0]);
+        if ((c >= '1' && c <= '9') || std::isalpha(c)) {
+            return engine::KeyEvent{Key::Char, true, static_cast<char>(std::toupper(c))};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string fmt(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -129,10 +151,18 @@ struct DriverCommandActions {
         return true;
     }
     static bool key(Driver& d, const Args& a, std::string& error) {
-        if (a.text != "back") return error = "only the back key is known", false;
-        d.stage_->key(engine::Key::Back, true);
+        auto k = keyNamed(a.text);
+        if (!k) return error = "unknown key \"" + a.text + "\"", false;
+        auto& rec = d.platform_->recorder();
+        bool textFocused = std::any_of(rec.inputs.begin(), rec.inputs.end(), [](const auto& in) { return in->focused; });
+        // As in the window: a native alert or a focused text box takes every key but the
+        // back key, which the system hands on.
+        if (k->key != engine::Key::Back && (rec.alert || textFocused)) return true;
+        k->down = true;
+        d.stage_->key(*k);
         d.frame();
-        d.stage_->key(engine::Key::Back, false);
+        k->down = false;
+        d.stage_->key(*k);
         d.frame();
         return true;
     }
@@ -273,7 +303,7 @@ const std::vector<DriverCommand>& driverCommands() {
         {"wait", "wait MS", true, milliseconds, A::wait},
         {"tap", "tap TEXT | tap X,Y", true, pointOrText, A::tap},
         {"drag", "drag X1,Y1 X2,Y2 MS", true, drag, A::drag},
-        {"key", "key back", true, text, A::key},
+        {"key", "key NAME (back, up, down, left, right, home, end, pageup, pagedown, enter, ctrl+plus, ctrl+minus, 1-9, a-z)", true, text, A::key},
         {"type", "type TEXT", true, raw, A::type},
         {"expect", "expect TEXT", true, text,
          [](Driver& d, const Args& a, std::string& e) { return A::expectText(d, a, e, true, false); }},
