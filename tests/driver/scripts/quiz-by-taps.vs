@@ -38,14 +38,14 @@ tap 上一題
 wait 100
 expect 已經是第一題了
 wait 2500
-tap 228,45
+tap 172,45
 wait 300
 expect 10/10
 tap 下一題
 wait 100
 expect 已經是最後一題了
 wait 2500
-tap 200,45
+tap 146,45
 wait 300
 expect 1/10
 expect-document sumAllNum 3

@@ -21,7 +21,7 @@ bool modalShown(const engine::Group& g) {
 bool dispatchKey(App& app, const engine::KeyEvent& ev) {
     Globals& g = app.g;
     // Their text boxes and pages have the keys.
-    if (g.formGroup || g.notebookGroup) return false;
+    if (g.formGroup || g.notebookGroup || g.webViewOverlay) return false;
 
     auto& alerts = app.keyAlerts;
     std::erase_if(alerts, [](const App::KeyAlert& a) { return !a.alert; });

@@ -86,6 +86,7 @@ const std::vector<KeyTableRow>& keyTable() {
         {"Left / Right, Page Up / Page Down", "quiz", "\"上一題\" / \"下一題\""},
         {"Home / End", "quiz", "the first / the last question"},
         {"X", "quiz", "\"結束測驗\""},
+        {"Ctrl + plus / Ctrl + minus", "quiz", "the text a step larger / smaller, as the font buttons do"},
         {"1 or Y / 2 or N", "quiz, self-assessed question", "\"記得\" / \"不記得\" once the answer shows"},
         {"Enter or Y / N", "a \"NO\"/\"YES\" question", "\"YES\" / \"NO\""},
     };

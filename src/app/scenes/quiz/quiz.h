@@ -50,6 +50,7 @@ private:
     void addToolButtons(const json::object& rec);
     void addFontButtons(double y);
     void addNotebookButton(const std::string& id, double y);
+    void changeLabelSize(bool larger);
 
     // quiz_answer.cpp: answering, marks, effects and the reveals.
     void tapOption(int option);

@@ -34,6 +34,8 @@ bool Quiz::key(const engine::KeyEvent& ev) {
             if (state_.position != count()) moveTo(count(), count());
             return true;
         case KeyCommand::EndQuiz: askEnd(); return true;
+        case KeyCommand::FontLarger:
+        case KeyCommand::FontSmaller: changeLabelSize(m.command == KeyCommand::FontLarger); return true;
         default: return false;
     }
 }

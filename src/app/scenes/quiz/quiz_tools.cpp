@@ -70,15 +70,17 @@ void Quiz::addFontButtons(double y) {
             .pressed = {app_.g.theme(0.3), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
         b.name = larger ? "fontLarger" : "fontSmaller";
         b.add<engine::Image>(larger ? "images/fontSize2.png" : "images/fontSize1.png", 0, 0, 20, 20);
-        b.onRelease = [this, larger](const engine::TouchEvent&) {
-            labelSize_ = larger ? quiz::largerLabelSize(labelSize_) : quiz::smallerLabelSize(labelSize_);
-            app_.keys.write(keys::kQuizLabelSize, labelSize_);
-            // Shown again in place: the new size takes effect on the question being read.
-            showQuestion(std::nullopt);
-        };
+        b.onRelease = [this, larger](const engine::TouchEvent&) { changeLabelSize(larger); };
     };
     fontButton(204, true);
     fontButton(230, false);
+}
+
+void Quiz::changeLabelSize(bool larger) {
+    labelSize_ = larger ? quiz::largerLabelSize(labelSize_) : quiz::smallerLabelSize(labelSize_);
+    app_.keys.write(keys::kQuizLabelSize, labelSize_);
+    // Shown again in place: the new size takes effect on the question being read.
+    showQuestion(std::nullopt);
 }
 
 void Quiz::addNotebookButton(const std::string& id, double y) {
