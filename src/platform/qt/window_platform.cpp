@@ -138,7 +138,19 @@ public:
     void setRect(const engine::Rect& r) override { platform_.place(view_, r); }
     void setVisible(bool shown) override { platform_.show(view_, shown); }
     void load(const std::string& url) override {
-        if (view_) view_->load(QUrl(q(url)));
+        if (!view_) return;
+        QUrl address(q(url));
+        if (address.scheme().isEmpty()) {
+            // A name without a scheme is a shipped resource (a question image), kept inside
+            // the resource folder.
+            QString file = platform_.resourcePath(url);
+            if (file.isEmpty()) {
+                report(onLoadFailed, url, std::string("not a resource"));
+                return;
+            }
+            address = QUrl::fromLocalFile(file);
+        }
+        view_->load(address);
     }
     void back() override {
         if (view_) view_->back();
