@@ -70,6 +70,40 @@ TEST(TextButton, InAScrollViewADragThatStartsOnAWordScrollsAndTapsStillReach) {
     EXPECT_EQ(releases, 1);
 }
 
+TEST(TextButton, ATapThatStopsACoastingPassageLooksNothingUp) {
+    enginetest::StageHarness h;
+    engine::ScrollView::Options o;
+    o.width = 320, o.height = 300;
+    auto& view = h.stage.sceneLayer().add<engine::ScrollView>(h.stage.clock(), o);
+    auto& filler = view.content().add<engine::RectShape>(0, 0, 320, 4000);
+    filler.anchorX = filler.anchorY = 0;
+    filler.fill.a = 0;
+    std::vector<TextButton*> words;
+    for (int i = 0; i < 60; ++i) {
+        words.push_back(&view.content().add<TextButton>("word ", 10, 50.0 + 60 * i, engine::TextStyle{engine::Font::System, 10},
+                                                        kInk, kPressed));
+    }
+    int releases = 0;
+    for (auto* w : words) w->onRelease = [&](const engine::TouchEvent&) { ++releases; };
+
+    h.drag({20, 280}, {20, 80}, 4);  // a flick
+    h.run(100);
+    ASSERT_TRUE(view.isMoving());
+    h.tap({20, 110});
+    EXPECT_EQ(releases, 0) << "the tap that stopped the passage looked a word up";
+    h.run(1000);
+    ASSERT_FALSE(view.isMoving());
+    double y = 0;
+    for (auto* w : words) {
+        if (w->contentBounds().y > 60) {
+            y = w->contentBounds().y + 3;
+            break;
+        }
+    }
+    h.tap({20, y});
+    EXPECT_EQ(releases, 1) << "a tap on the passage at rest looks the word up";
+}
+
 TEST(TextButton, SixHundredWordsAreSixHundredNodes) {
     enginetest::StageHarness h;
     auto& g = h.stage.sceneLayer().add<engine::Group>();

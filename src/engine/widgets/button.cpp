@@ -86,16 +86,10 @@ bool Button::handleTouch(const TouchEvent& ev) {
     switch (ev.phase) {
         case TouchPhase::Began: {
             if (!enabled) return false;
-            ScrollView* list = nullptr;
-            bool coasting = false;
-            for (Group* g = parent(); g; g = g->parent()) {
-                if (auto* v = dynamic_cast<ScrollView*>(g)) {
-                    if (!list) list = v;
-                    coasting = coasting || v->isMoving();
-                }
-            }
+            EnclosingScroll scroll = enclosingScroll(*this);
+            ScrollView* list = scroll.nearest;
             // A finger that stops a moving list only stops it: the list takes the touch.
-            if (coasting) return false;
+            if (scroll.moving) return false;
             cancelPendingPress();
             held_ = true;
             pressShown_ = false;

@@ -336,4 +336,15 @@ bool ScrollView::handleWheel(double dx, double dy) {
     return true;
 }
 
+EnclosingScroll enclosingScroll(const DisplayObject& control) {
+    EnclosingScroll found;
+    for (Group* g = control.parent(); g; g = g->parent()) {
+        if (auto* v = dynamic_cast<ScrollView*>(g)) {
+            if (!found.nearest) found.nearest = v;
+            found.moving = found.moving || v->isMoving();
+        }
+    }
+    return found;
+}
+
 }  // namespace engine

@@ -137,4 +137,13 @@ private:
     Easing animEasing_ = easing::outQuad;
 };
 
+// The scroll view nearest above a control, and whether any scroll view above it is moving:
+// a control presses at once outside a list, after a short delay inside one, and not at all
+// when the finger only stops a moving list.
+struct EnclosingScroll {
+    ScrollView* nearest = nullptr;
+    bool moving = false;
+};
+EnclosingScroll enclosingScroll(const DisplayObject& control);
+
 }  // namespace engine

@@ -31,11 +31,13 @@ bool TextButton::handleTouch(const TouchEvent& ev) {
     switch (ev.phase) {
         case TouchPhase::Began: {
             if (!enabled) return false;
+            EnclosingScroll scroll = enclosingScroll(*this);
+            ScrollView* list = scroll.nearest;
+            // A finger that stops a moving passage only stops it: the list takes the touch.
+            if (scroll.moving) return false;
             cancelPendingPress();
             held_ = true;
             pressShown_ = false;
-            ScrollView* list = nullptr;
-            for (Group* g = parent(); g && !list; g = g->parent()) list = dynamic_cast<ScrollView*>(g);
             if (!list) {
                 press(ev);
                 return true;
