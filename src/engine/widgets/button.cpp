@@ -1,10 +1,14 @@
 #include "widgets/button.h"
 
-#include "widgets/scroll_view.h"
-
 namespace engine {
 
-Button::Button(const Options& o) : opts_(o) {
+Button::Button(const Options& o)
+    : opts_(o),
+      gesture_(*this, {.inside = [this](Point p) { return inside(p); },
+                       .showPressed = [this](bool pressed) { showLook(pressed); },
+                       .press = [this](const TouchEvent& ev) { if (auto cb = onPress) cb(ev); },
+                       .release = [this](const TouchEvent& ev) { if (auto cb = onRelease) cb(ev); },
+                       .cancel = [this](const TouchEvent& ev) { if (auto cb = onCancel) cb(ev); }}) {
     x = o.x, y = o.y;
     anchorX = o.anchorX, anchorY = o.anchorY;
     if (o.shape == Shape::RoundedRect) {
@@ -16,12 +20,10 @@ Button::Button(const Options& o) : opts_(o) {
     shape_->strokeWidth = o.strokeWidth;
     image_ = &add<Image>("", 0, 0, 0, 0);
     label_ = &add<Text>(o.label, 0, 0, o.labelStyle);
-    onTouch = [this](const TouchEvent& ev) { return handleTouch(ev); };
+    onTouch = [this](const TouchEvent& ev) { return gesture_.handle(ev, enabled); };
     layout();
     showLook(false);
 }
-
-Button::~Button() { cancelPendingPress(); }
 
 void Button::layout() {
     double margin = opts_.labelStyle.size / 2;
@@ -67,66 +69,6 @@ void Button::showLook(bool pressed) {
 bool Button::inside(Point p) const {
     Point local = contentToLocal(p);
     return Rect{-anchorX * width_, -anchorY * height_, width_, height_}.contains(local);
-}
-
-void Button::press(const TouchEvent& ev) {
-    if (!held_ || pressShown_) return;
-    pressShown_ = true;
-    showLook(true);
-    if (auto cb = onPress) cb(ev);
-}
-
-void Button::cancelPendingPress() {
-    if (pressClock_ && pressTimer_) pressClock_->cancel(pressTimer_);
-    pressClock_ = nullptr;
-    pressTimer_ = 0;
-}
-
-bool Button::handleTouch(const TouchEvent& ev) {
-    switch (ev.phase) {
-        case TouchPhase::Began: {
-            if (!enabled) return false;
-            EnclosingScroll scroll = enclosingScroll(*this);
-            ScrollView* list = scroll.nearest;
-            // A finger that stops a moving list only stops it: the list takes the touch.
-            if (scroll.moving) return false;
-            cancelPendingPress();
-            held_ = true;
-            pressShown_ = false;
-            if (!list) {
-                press(ev);
-                return true;
-            }
-            Handle<Button> self(this);
-            pressClock_ = &list->clock();
-            pressTimer_ = pressClock_->timer(kPressDelayMs, [self, ev] {
-                if (Button* b = self.get()) {
-                    b->pressClock_ = nullptr;
-                    b->press(ev);
-                }
-            });
-            return true;
-        }
-        case TouchPhase::Moved:
-            if (held_ && pressShown_) showLook(inside(ev.pos));
-            return true;
-        case TouchPhase::Ended:
-        case TouchPhase::Cancelled: {
-            cancelPendingPress();
-            if (!held_) return true;
-            bool released = ev.phase == TouchPhase::Ended && inside(ev.pos);
-            if (released) press(ev);  // a tap quicker than the press delay
-            bool wasPressed = pressShown_;
-            held_ = false;
-            pressShown_ = false;
-            showLook(false);
-            // Copied: the handler may remove the button, or replace its own callbacks.
-            auto cb = released ? onRelease : onCancel;
-            if (cb && wasPressed) cb(ev);
-            return true;
-        }
-    }
-    return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "clock.h"
 #include "display_object.h"
+#include "widgets/press_gesture.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ namespace engine {
 class Button : public Group {
 public:
     enum class Shape { None, Rect, RoundedRect };
-    static constexpr double kPressDelayMs = 100;
+    static constexpr double kPressDelayMs = PressGesture::kPressDelayMs;
 
     struct Look {
         Color fill{1, 1, 1, 1};
@@ -57,9 +58,6 @@ public:
     };
 
     explicit Button(const Options& o);
-    // A press still waiting for its delay goes with the button.
-    ~Button() override;
-
     std::function<void(const TouchEvent&)> onPress;
     std::function<void(const TouchEvent&)> onRelease;
     std::function<void(const TouchEvent&)> onCancel;
@@ -68,7 +66,7 @@ public:
     bool enabled = true;
 
     // Showing the pressed look for a finger that is still down.
-    bool isPressed() const { return held_ && pressShown_; }
+    bool isPressed() const { return gesture_.isPressed(); }
     double width() const { return width_; }
     double height() const { return height_; }
     Text& label() { return *label_; }
@@ -77,9 +75,6 @@ public:
     void setAnchor(double ax, double ay);
 
 private:
-    bool handleTouch(const TouchEvent& ev);
-    void press(const TouchEvent& ev);
-    void cancelPendingPress();
     bool inside(Point p) const;
     void showLook(bool pressed);
     void layout();
@@ -89,10 +84,7 @@ private:
     RectShape* shape_ = nullptr;
     Image* image_ = nullptr;
     Text* label_ = nullptr;
-    bool held_ = false;        // a finger that went down on the button is still down
-    bool pressShown_ = false;  // onPress has fired for it
-    Clock* pressClock_ = nullptr;
-    int pressTimer_ = 0;
+    PressGesture gesture_;
 };
 
 }  // namespace engine
