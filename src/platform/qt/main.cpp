@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "build_settings.h"
 #include "headless/driver.h"
@@ -27,9 +29,11 @@ QString defaultResourceDir() {
     return QStringLiteral(VORNIC_RESOURCE_DIR);
 }
 
-bool hasArg(int argc, char** argv, const char* name) {
+// An option given as "--name", "--name VALUE" or "--name=VALUE".
+bool hasArg(int argc, char** argv, std::string_view name) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == name) return true;
+        std::string_view a(argv[i]);
+        if (a == name || (a.starts_with(name) && a.size() > name.size() && a[name.size()] == '=')) return true;
     }
     return false;
 }
@@ -37,14 +41,12 @@ bool hasArg(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vornicqt::StartupFigure figure;
+    // The figure counts from the process start whenever it is made; only --first-frame needs it.
+    std::optional<vornicqt::StartupFigure> figure;
+    if (hasArg(argc, argv, "--first-frame")) figure.emplace();
     bool headless = hasArg(argc, argv, "--headless");
     // Moving progress needs no window either.
-    bool transfer = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a(argv[i]);
-        transfer = transfer || a.starts_with("--export-progress") || a.starts_with("--import-progress");
-    }
+    bool transfer = hasArg(argc, argv, "--export-progress") || hasArg(argc, argv, "--import-progress");
     if (headless || transfer) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(qtArgs.size());
     qtArgs.push_back(nullptr);
     QApplication qapp(qtArgc, qtArgs.data());
-    figure.mark("qt");
+    if (figure) figure->mark("qt");
     QCoreApplication::setApplicationName("Vornic");
     QCoreApplication::setOrganizationName("Vornic");
 
@@ -155,23 +157,23 @@ int main(int argc, char** argv) {
     // Half a content unit per pixel is as small as the screens stay readable.
     window.setMinimumSize(160, 240);
     window.show();
-    figure.mark("shown");
+    if (figure) figure->mark("shown");
     // The clock starts with the app: timers set at start-up count from this moment, not from
     // the first frame that happens to come later.
     stage.tick(platform.nowMs());
     auto running = app::startApp(stage, options);
-    figure.mark("started");
+    if (figure) figure->mark("started");
     stage.settle();
     window.wake();
-    if (cli.isSet(firstFrame)) {
+    if (cli.isSet(firstFrame) && figure) {
         window.onPainted = [&figure, &stage, blank = true, reported = false]() mutable {
             if (reported) return;
             if (stage.scenes().currentName().empty()) {
-                if (blank) figure.mark("blank frame"), blank = false;
+                if (blank) figure->mark("blank frame"), blank = false;
                 return;
             }
             reported = true;
-            std::printf("%s\n", qPrintable(figure.report()));
+            std::printf("%s\n", qPrintable(figure->report()));
             std::fflush(stdout);
             QTimer::singleShot(0, [] { QApplication::quit(); });
         };

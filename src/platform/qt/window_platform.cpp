@@ -15,6 +15,17 @@
 namespace vornicqt {
 
 namespace {
+
+// Events of a native control arrive from outside a frame: the handler is copied (it may
+// replace itself), then what it changed is settled and painted.
+template <typename F, typename... A>
+void reportEvent(WindowPlatform& platform, const F& handler, const A&... args) {
+    if (handler) {
+        auto cb = handler;
+        cb(args...);
+    }
+    if (platform.afterCallback) platform.afterCallback();
+}
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Focus in and out of a native widget, as editing begun and ended.
@@ -96,14 +107,9 @@ public:
     }
 
 private:
-    // Events arrive from outside a frame: what they changed is settled and painted.
     template <typename F, typename... A>
     void report(const F& handler, const A&... args) {
-        if (handler) {
-            auto cb = handler;
-            cb(args...);
-        }
-        if (platform_.afterCallback) platform_.afterCallback();
+        reportEvent(platform_, handler, args...);
     }
     WindowPlatform& platform_;
     QPointer<QWidget> widget_;
@@ -168,11 +174,7 @@ public:
 private:
     template <typename F, typename... A>
     void report(const F& handler, const A&... args) {
-        if (handler) {
-            auto cb = handler;
-            cb(args...);
-        }
-        if (platform_.afterCallback) platform_.afterCallback();
+        reportEvent(platform_, handler, args...);
     }
     WindowPlatform& platform_;
     QPointer<QWebEngineView> view_;
