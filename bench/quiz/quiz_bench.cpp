@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app_context.h"
+#include "find_named.h"
 #include "headless/headless_platform.h"
 #include "qt_canvas.h"
 #include "scenes/scene_registry.h"
@@ -94,13 +95,7 @@ struct Rig {
         for (double t = 0; t < ms; t += engine::Clock::kFrameMs) stage.tick(now += engine::Clock::kFrameMs);
     }
     const engine::DisplayObject* find(const engine::Group& g, const std::string& name) {
-        for (const auto& c : g.children()) {
-            if (c->name == name && c->effectivelyVisible(0.02)) return c.get();
-            if (c->kind() == engine::DisplayObject::Kind::Group) {
-                if (auto* hit = find(static_cast<const engine::Group&>(*c), name)) return hit;
-            }
-        }
-        return nullptr;
+        return testsupport::findVisibleNamed(g, name);
     }
     // Down and up at once, as a quick tap arrives: the release is handled on lift. A control
     // of the question content is scrolled into view first, as the user would.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "find_named.h"
 #include "scenes/scene_registry.h"
 #include "store_names.h"
 #include "widgets/button.h"
@@ -62,13 +63,7 @@ struct Launch {
         for (double t = 0; t < ms; t += engine::Clock::kFrameMs) stage.tick(now += engine::Clock::kFrameMs);
     }
     const engine::DisplayObject* find(const engine::Group& g, const std::string& name) {
-        for (const auto& c : g.children()) {
-            if (c->name == name && c->effectivelyVisible(0.02)) return c.get();
-            if (c->kind() == engine::DisplayObject::Kind::Group) {
-                if (auto* hit = find(static_cast<const engine::Group&>(*c), name)) return hit;
-            }
-        }
-        return nullptr;
+        return testsupport::findVisibleNamed(g, name);
     }
     std::string counter() {
         auto* t = find(stage.root(), "counter");
