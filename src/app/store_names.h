@@ -53,8 +53,9 @@ inline constexpr const char* kStatistics = "statistics.json";
 
 // A category's completion file: its code followed by "_starCount.json". Categories that share
 // a code share the file.
+inline constexpr std::string_view kCompletionSuffix = "_starCount.json";
 inline std::string completionFile(std::string_view categoryCode) {
-    return std::string(categoryCode) + "_starCount.json";
+    return std::string(categoryCode) + std::string(kCompletionSuffix);
 }
 }  // namespace tables
 

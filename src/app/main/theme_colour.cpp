@@ -1,5 +1,6 @@
 #include "theme_colour.h"
 
+#include "store_names.h"
 #include "lib/rewards/appearance_unlocks.h"
 
 namespace app {
@@ -11,7 +12,7 @@ constexpr std::size_t kMaxThemeFileBytes = 4096;
 }  // namespace
 
 std::optional<Rgb> loadThemeColour(const JsonStore& tables) {
-    auto v = tables.load("rgbs.json", kMaxThemeFileBytes);
+    auto v = tables.load(tables::kThemeColour, kMaxThemeFileBytes);
     if (!v) return std::nullopt;
     Rgb rgb{};
     for (int i = 1; i <= 3; ++i) {
@@ -25,7 +26,7 @@ std::optional<Rgb> loadThemeColour(const JsonStore& tables) {
 }
 
 void saveThemeColour(JsonStore& tables, const Rgb& rgb) {
-    tables.save("rgbs.json", json::value(json::array{rgb[0], rgb[1], rgb[2]}));
+    tables.save(tables::kThemeColour, json::value(json::array{rgb[0], rgb[1], rgb[2]}));
 }
 
 Rgb restoreThemeColour(App& app) {
@@ -37,8 +38,8 @@ Rgb restoreThemeColour(App& app) {
         saveThemeColour(app.tables, *rgb);
     }
     // A date that is not a number counts as never reset.
-    if (app.keys.readNumber("versionDate").value_or(0) < kThemeResetDate) {
-        app.keys.write("versionDate", "20190603");
+    if (app.keys.readNumber(keys::kVersionDate).value_or(0) < kThemeResetDate) {
+        app.keys.write(keys::kVersionDate, "20190603");
         rgb = startRgb;
         saveThemeColour(app.tables, *rgb);
     }

@@ -6,18 +6,19 @@
 
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
+#include "store_names.h"
 
 namespace app {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kTables = {"saveProgress.json", "pastExam.json", "notebook.json",
-                                                    "statistics.json", "rgbs.json"};
+constexpr std::array<std::string_view, 5> kTables = {tables::kSaveProgress, tables::kPastExam, tables::kNotebook,
+                                                    tables::kStatistics, tables::kThemeColour};
 constexpr std::array<std::string_view, 14> kKeys = {
-    "setting_random", "setting_selectRange", "setting_selectRangeNum", "page07_mode11", "starType",
-    "rewardStarNum",  "autoNextQuestion",    "autoSaveWrong",          "quizLabelSize", "selectDic",
-    "sumUsedTime",    "sumRightNum",         "sumAllNum",              "openTimes"};
-constexpr std::string_view kStarCountSuffix = "_starCount.json";
+    keys::kRandomOrder,  keys::kSelectRange,     keys::kSelectRangeNum, keys::kDarkMode,      keys::kStarType,
+    keys::kRewardStarNum, keys::kAutoNextQuestion, keys::kAutoSaveWrong, keys::kQuizLabelSize, keys::kSelectDic,
+    keys::kSumUsedTime,  keys::kSumRightNum,     keys::kSumAllNum,      keys::kOpenTimes};
+constexpr std::string_view kStarCountSuffix = tables::kCompletionSuffix;
 
 bool isStarCountFile(const std::string& name) {
     // A category code and the suffix; the code is a plain name of its own.

@@ -33,6 +33,12 @@ bool hasHeart(const json::object& table, std::string_view id) {
     return it->value().to_number<double>() == 1;
 }
 
+void storeHeart(App& app, const std::string& id) {
+    json::object hearts = loadHearts(app);
+    hearts[id] = 1;
+    app.tables.save(tables::kPastExam, json::value(std::move(hearts)));
+}
+
 bool toggleHeart(json::object& table, std::string_view id) {
     if (hasHeart(table, id)) {
         table.erase(id);

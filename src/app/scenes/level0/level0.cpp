@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store_names.h"
 #include "lib/alert/alert.h"
 #include "lib/inputData/catalogue.h"
 #include "main/top_bar.h"
@@ -49,7 +50,7 @@ void Level0::create(engine::Group& view) {
 
     built_ = true;
 
-    auto lastOpened = app_.tables.load("select1.json");
+    auto lastOpened = app_.tables.load(tables::kSelect1);
     std::optional<std::string> last;
     if (lastOpened && lastOpened->is_object()) last = textField(lastOpened->as_object(), *g.select0);
 
@@ -204,21 +205,21 @@ void Level0::select(int position) {
     Globals& g = app_.g;
     g.select11 = position;
     g.select1 = g.bookList[static_cast<size_t>(position - 1)].C;
-    auto stored = app_.tables.load("select1.json");
+    auto stored = app_.tables.load(tables::kSelect1);
     json::object table = stored && stored->is_object() ? stored->as_object() : json::object{};
     table[*g.select0] = g.select1;
-    app_.tables.save("select1.json", json::value(std::move(table)));
+    app_.tables.save(tables::kSelect1, json::value(std::move(table)));
     app_.gotoScene("level1");
 }
 
 void Level0::countOpening(engine::Group& view) {
-    double count = nextOpenTimes(app_.keys.readNumber("openTimes"));
-    app_.keys.write("openTimes", count);
+    double count = nextOpenTimes(app_.keys.readNumber(keys::kOpenTimes));
+    app_.keys.write(keys::kOpenTimes, count);
     const Globals& g = app_.g;
     if (!ratingPromptDue(count) || g.input_androidAppPackageName.empty() || g.input_iOSAppId.empty()) return;
     roundedAlert(app_, "給予評分", "喜歡這個APP嗎?\n希望您可以給我們評分唷!", &view, [this] {
         app_.platform.showRatingPrompt(app_.g.input_iOSAppId, app_.g.input_androidAppPackageName);
-        app_.keys.write("openTimes", storedCount(app_.keys.readNumber("openTimes")).value_or(0) + 500);
+        app_.keys.write(keys::kOpenTimes, storedCount(app_.keys.readNumber(keys::kOpenTimes)).value_or(0) + 500);
     });
 }
 

@@ -56,7 +56,7 @@ RowFigures figuresOf(const json::array& records, const QuestionMarks& marks) {
         f.notes += marks.hasNote(id);
         f.stars += marks.starsOf(id);
     }
-    f.maxStars = 3.0 * static_cast<double>(records.size());
+    f.maxStars = kMaxStars * static_cast<double>(records.size());
     return f;
 }
 

@@ -123,7 +123,7 @@ void Level1::openStarPanel(int row) {
 
     static const char* const labels[] = {"測驗0顆星星的題目", "測驗1顆星星以下的題目", "測驗2顆星星以下的題目"};
     double optionH = 40;
-    for (int level = 0; level < 3; ++level) {
+    for (int level = 0; level < kMaxStars; ++level) {
         double y = top + kHeaderHeight + 8 + optionH * level + optionH / 2;
         int count = starLevelCount(records, level, marks_);
         bool enabled = count > 0;
@@ -139,7 +139,7 @@ void Level1::openStarPanel(int row) {
         option.name = std::string("starOption:") + labels[level];
         option.enabled = enabled;
         option.alpha = enabled ? 1 : 0.4;
-        for (int s = 0; s < 3; ++s) {
+        for (int s = 0; s < kMaxStars; ++s) {
             auto& icon = option.add<engine::Image>(s < level ? "images/star1.png" : "images/star2.png",
                                                    -kBoxWidth / 2 + 22 + s * 15, 0, 13, 13);
             icon.name = s < level ? "filledStar" : "emptyStar";

@@ -131,9 +131,10 @@ void Quiz::applyEffects(const quiz::AnswerEffects& e, const json::object& rec) {
     const std::string id = questionId(rec);
     auto bump = [this](const char* key, int by, std::string& mirror) {
         if (by == 0) return;
-        double now = app_.keys.readNumberOr0(key) + by;
+        // A damaged count starts again from 0, as the achievements screen reads it.
+        double now = storedCount(app_.keys.readNumber(key)).value_or(0) + by;
         app_.keys.write(key, now);
-        mirror = std::to_string(static_cast<long long>(now));
+        mirror = formatNumber(now);
     };
     bump(keys::kSumAllNum, e.answeredCount, g.sumAllNum);
     bump(keys::kSumRightNum, e.rightCount, g.sumRightNum);
@@ -144,10 +145,7 @@ void Quiz::applyEffects(const quiz::AnswerEffects& e, const json::object& rec) {
     state_.addStar += add(app_, id, id.empty() ? 0 : e.starChange, *strip_, stripY);
     if (e.addToWrongList) state_.wrong.push_back(rec);
     if (e.storeHeart && !id.empty()) {
-        auto stored = app_.tables.load(tables::kPastExam);
-        json::object hearts = stored && stored->is_object() ? stored->as_object() : json::object();
-        hearts[id] = 1;
-        app_.tables.save(tables::kPastExam, json::value(std::move(hearts)));
+        storeHeart(app_, id);
         addBtn(app_, id, *strip_, 296, stripY);
     }
     g.rightNum = state_.rightNum;
