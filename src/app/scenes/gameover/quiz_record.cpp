@@ -58,10 +58,16 @@ json::value withNewRecord(const std::optional<json::value>& table, const std::st
     json::object out = table && table->is_object() ? table->as_object() : json::object();
     json::array list;
     list.push_back(toJson(record));
-    if (auto it = out.find(key); it != out.end() && it->value().is_array()) {
-        for (const auto& old : it->value().as_array()) {
-            if (list.size() >= kRecordsKept) break;
-            list.push_back(old);
+    // Earlier records are kept in order, whether stored as a list or, as earlier versions
+    // stored lists with gaps, as an object keyed by position.
+    if (auto it = out.find(key); it != out.end()) {
+        auto keep = [&list](const json::value& old) {
+            if (list.size() < kRecordsKept) list.push_back(old);
+        };
+        if (const json::array* a = it->value().if_array()) {
+            for (const auto& old : *a) keep(old);
+        } else {
+            for (const auto& [position, old] : listEntries(it->value())) keep(old);
         }
     }
     out[key] = std::move(list);
@@ -73,8 +79,8 @@ std::vector<QuizRecord> recordsOf(const std::optional<json::value>& table, const
     if (!table || !table->is_object()) return out;
     const json::object& t = table->as_object();
     auto it = t.find(key);
-    if (it == t.end() || !it->value().is_array()) return out;
-    for (const auto& v : it->value().as_array()) {
+    if (it == t.end()) return out;
+    for (const auto& [position, v] : listEntries(it->value())) {
         if (!v.is_object()) continue;
         const json::object& o = v.as_object();
         // An object with none of a record's fields is not a record; a partial one still shows.
