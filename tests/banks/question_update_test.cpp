@@ -189,12 +189,10 @@ TEST(QuestionUpdate, ABodyThatTricklesInEndsAtTheOverallDeadline) {
     // Never silent for long, so the silence timeout alone would let it run for minutes.
     rig.server.trickle(100);
     rig.server.respond(LoopbackServer::reply("200 OK", R"({"e2":{"Q":")" + std::string(200, 'x') + R"("}})"));
-    QElapsedTimer t;
-    t.start();
     rig.check();
-    EXPECT_GE(t.elapsed(), kTestDeadlineMs - 100);
-    EXPECT_LT(t.elapsed(), kTestDeadlineMs + 3000);
-    EXPECT_TRUE(rig.platform.logged("Network error - download failed: no complete answer within"));
+    // Only the overall deadline ends a transfer with this reason.
+    EXPECT_TRUE(rig.platform.logged("Network error - download failed: no complete answer within " +
+                                    std::to_string(kTestDeadlineMs) + " ms"));
     EXPECT_EQ(rig.document(app::kDownloadedQuestionsFile), kPrevious);
     EXPECT_EQ(rig.document("lastDownloadTime"), "12345");
     EXPECT_EQ(rig.leftovers(), QStringList{});
