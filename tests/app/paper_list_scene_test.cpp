@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "find_named.h"
 #include "lib/inputData/catalogue.h"
 #include "scenes/scene_registry.h"
 #include "widgets/scroll_view.h"
@@ -36,16 +37,8 @@ protected:
     }
     void touch(engine::TouchPhase phase, engine::Point p) { stage.touch({phase, p, p, 1, now}); }
 
-    static void collect(const engine::Group& g, const std::string& name, std::vector<const engine::DisplayObject*>& out) {
-        for (const auto& c : g.children()) {
-            if (c->name == name && c->effectivelyVisible(0.02)) out.push_back(c.get());
-            if (c->kind() == engine::DisplayObject::Kind::Group) collect(static_cast<const engine::Group&>(*c), name, out);
-        }
-    }
     std::vector<const engine::DisplayObject*> named(const std::string& name) {
-        std::vector<const engine::DisplayObject*> out;
-        collect(stage.root(), name, out);
-        return out;
+        return testsupport::allVisibleNamed(stage.root(), name);
     }
     std::vector<std::string> textsNamed(const std::string& name) {
         std::vector<std::string> out;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_platform.h"
+#include "find_named.h"
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/store/json_store.h"
@@ -66,16 +67,8 @@ protected:
         stage.touch({engine::TouchPhase::Ended, p, p, 1, now});
         advance(engine::Clock::kFrameMs);
     }
-    static void collect(const engine::Group& g, const std::string& name, std::vector<const engine::DisplayObject*>& out) {
-        for (const auto& c : g.children()) {
-            if (c->name == name && c->effectivelyVisible(0.02)) out.push_back(c.get());
-            if (c->kind() == engine::DisplayObject::Kind::Group) collect(static_cast<const engine::Group&>(*c), name, out);
-        }
-    }
     std::vector<const engine::DisplayObject*> named(const std::string& name) {
-        std::vector<const engine::DisplayObject*> out;
-        collect(stage.root(), name, out);
-        return out;
+        return testsupport::allVisibleNamed(stage.root(), name);
     }
     std::string text(const std::string& name) {
         auto objs = named(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "display_object.h"
 
@@ -15,6 +16,22 @@ inline const engine::DisplayObject* findVisibleNamed(const engine::Group& g, con
         }
     }
     return nullptr;
+}
+
+// Every shown object of that name, in drawing order.
+inline void collectVisibleNamed(const engine::Group& g, const std::string& name,
+                                std::vector<const engine::DisplayObject*>& out) {
+    for (const auto& c : g.children()) {
+        if (c->name == name && c->effectivelyVisible(0.02)) out.push_back(c.get());
+        if (c->kind() == engine::DisplayObject::Kind::Group) {
+            collectVisibleNamed(static_cast<const engine::Group&>(*c), name, out);
+        }
+    }
+}
+inline std::vector<const engine::DisplayObject*> allVisibleNamed(const engine::Group& g, const std::string& name) {
+    std::vector<const engine::DisplayObject*> out;
+    collectVisibleNamed(g, name, out);
+    return out;
 }
 
 }  // namespace testsupport
