@@ -10,8 +10,7 @@ namespace {
 constexpr double kHeartSize = 20;
 
 json::object loadHearts(App& app) {
-    auto stored = app.tables.load(tables::kPastExam);
-    return stored && stored->is_object() ? stored->as_object() : json::object();
+    return app.tables.loadObject(tables::kPastExam);
 }
 
 struct HeartImages {

@@ -46,8 +46,7 @@ std::string chosenStarImage(App& app) {
 
 int add(App& app, const std::string& id, int change, engine::Group& group, double y) {
     if (auto* old = app.g.starRow.get()) old->removeSelf();
-    auto stored = app.tables.load(tables::kSaveProgress);
-    json::object table = stored && stored->is_object() ? stored->as_object() : json::object();
+    json::object table = app.tables.loadObject(tables::kSaveProgress);
     int result = 0;
     if (change != 0) {
         result = changeStars(table, id, change);

@@ -24,6 +24,11 @@ std::optional<json::value> parseJson(const std::string& text) {
     return v;
 }
 
+json::object JsonStore::loadObject(const std::string& name) const {
+    auto stored = load(name);
+    return stored && stored->is_object() ? std::move(stored->as_object()) : json::object();
+}
+
 std::optional<json::value> JsonStore::load(const std::string& name, std::size_t maxBytes) const {
     auto text = unsaved_->read(platform_, name, maxBytes);
     if (!text) return std::nullopt;

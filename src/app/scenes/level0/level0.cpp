@@ -205,8 +205,7 @@ void Level0::select(int position) {
     Globals& g = app_.g;
     g.select11 = position;
     g.select1 = g.bookList[static_cast<size_t>(position - 1)].C;
-    auto stored = app_.tables.load(tables::kSelect1);
-    json::object table = stored && stored->is_object() ? stored->as_object() : json::object{};
+    json::object table = app_.tables.loadObject(tables::kSelect1);
     table[*g.select0] = g.select1;
     app_.tables.save(tables::kSelect1, json::value(std::move(table)));
     app_.gotoScene("level1");

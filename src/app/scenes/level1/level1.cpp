@@ -156,8 +156,7 @@ void Level1::startSet(int row, SetMode mode, int starLevel) {
     Globals& g = app_.g;
     rememberRow(row);
     if (!g.downloadedQuestions) {
-        auto stored = app_.tables.load(tables::kDownloadedQuestions);
-        g.downloadedQuestions = stored && stored->is_object() ? stored->as_object() : json::object();
+        g.downloadedQuestions = app_.tables.loadObject(tables::kDownloadedQuestions);
     }
     SetRequest request{.mode = mode,
                        .starLevel = starLevel,

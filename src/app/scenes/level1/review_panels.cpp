@@ -173,8 +173,7 @@ void Level1::confirmReset(int row, const char* table) {
     engine::Handle<engine::Group> alive(view_);
     app_.platform.showAlert("提示", "是否要重置紀錄?", {"NO", "YES"}, [this, alive, row, table](int button) {
         if (button != 1 || !alive) return;
-        auto stored = app_.tables.load(table);
-        json::object marks = stored && stored->is_object() ? stored->as_object() : json::object();
+        json::object marks = app_.tables.loadObject(table);
         for (const auto& r : rowRecords(row)) marks.erase(questionId(r.get_object()));
         app_.tables.save(table, json::value(std::move(marks)));
         rememberRow(row);
