@@ -1,6 +1,6 @@
 // The paper list's data for a heavy user (every question of the category with stars, a heart
-// and a note), and the random set of 80 from it. The goal is one 60 Hz frame (16 ms) to enter
-// the list and 5 ms to assemble the set.
+// and a note), and the random set of 80 from it, on the shipped 學測 banks and on the generated
+// 600 KB bank. The goal is one 60 Hz frame (16 ms) to enter the list and 5 ms to assemble the set.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -48,17 +48,15 @@ struct Rig {
     double records = 0;
 };
 
-const fs::path kGenerated = VORNIC_GENERATED_RESOURCES;
-
-void enterList(benchmark::State& state, std::string category) {
-    Rig rig(kGenerated, category);
+void enterList(benchmark::State& state, fs::path resources, std::string category) {
+    Rig rig(resources, category);
     app::enterPaperList(rig.app);  // the banks decoded, as after start-up
     for (auto _ : state) benchmark::DoNotOptimize(app::enterPaperList(rig.app));
     state.counters["questions"] = rig.records;
 }
 
-void randomSet(benchmark::State& state, std::string category) {
-    Rig rig(kGenerated, category);
+void randomSet(benchmark::State& state, fs::path resources, std::string category) {
+    Rig rig(resources, category);
     app::PaperListData data = app::enterPaperList(rig.app);
     json::object noUpdates;
     std::uint32_t seed = 1766400000;
@@ -67,16 +65,26 @@ void randomSet(benchmark::State& state, std::string category) {
         benchmark::DoNotOptimize(app::assembleQuizSet(app::rowPool(data.list, 0), request, data.marks, noUpdates));
     }
     state.counters["pool"] = rig.records;
+    state.counters["set"] = static_cast<double>(
+        app::assembleQuizSet(app::rowPool(data.list, 0), {.randomRow = true, .shuffle = true, .seed = seed}, data.marks,
+                             noUpdates)
+            .size());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const char* c : {"詞彙題", "綜合測驗(克漏字)", "閱讀測驗"}) {
-        benchmark::RegisterBenchmark((std::string("enter-paper-list/") + c).c_str(), enterList, std::string(c))
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("random-80-set/") + c).c_str(), randomSet, std::string(c))
-            ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, fs::path> banks[] = {{"shipped", VORNIC_SHIPPED_RESOURCES},
+                                                      {"generated-600KB", VORNIC_GENERATED_RESOURCES}};
+    for (const auto& [label, resources] : banks) {
+        for (const char* c : {"詞彙題", "綜合測驗(克漏字)", "文意選填", "閱讀測驗"}) {
+            if (!fs::exists(resources / "banks" / "gsat-fill.json") && std::string_view(c) == "文意選填") continue;
+            const std::string name = std::string(label) + "/" + c;
+            benchmark::RegisterBenchmark(("enter-paper-list/" + name).c_str(), enterList, resources, std::string(c))
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("random-80-set/" + name).c_str(), randomSet, resources, std::string(c))
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

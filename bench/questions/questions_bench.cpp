@@ -1,4 +1,4 @@
-// examinationQuestions() on the largest shipped bank and on a generated 600 KB bank, beside
+// examinationQuestions() on the shipped 學測 main bank and on a generated 600 KB bank, beside
 // the time Boost.JSON takes merely to parse that bank's text.
 #include <benchmark/benchmark.h>
 
@@ -80,23 +80,11 @@ void registerBank(const std::string& label, const fs::path& resources, const std
     }
 }
 
-// The shipped main bank with the most text.
-std::string largestShippedBank(const fs::path& banks) {
-    std::string best;
-    std::uintmax_t bestSize = 0;
-    for (const auto& f : app::bankFiles()) {
-        std::error_code ec;
-        auto size = fs::file_size(banks / f.name, ec);
-        if (!ec && size > bestSize && !f.yearly()) bestSize = size, best = f.name;
-    }
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const fs::path shipped = VORNIC_SHIPPED_RESOURCES;
-    if (auto largest = largestShippedBank(shipped / "banks"); !largest.empty()) registerBank("shipped", shipped, largest);
+    registerBank("shipped", shipped, "gsat.json");
     registerBank("generated-600KB", VORNIC_GENERATED_RESOURCES, "gsat.json");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

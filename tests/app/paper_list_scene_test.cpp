@@ -79,7 +79,7 @@ TEST_F(PaperListScene, HoldingTheStarsShowsTheHintAndTheSumUntilTheListTakesTheT
     touch(engine::TouchPhase::Began, star);
     advance(600);
     EXPECT_TRUE(showsText("測驗未滿3顆星的題目"));
-    EXPECT_EQ(textsNamed("starDetail"), std::vector<std::string>{"5/30"});
+    EXPECT_EQ(textsNamed("starDetail"), std::vector<std::string>{"5/45"});
     // Moving the finger along the list hands the touch to it: hint and sum go.
     touch(engine::TouchPhase::Moved, {290, rowY(1) + 30});
     touch(engine::TouchPhase::Moved, {290, rowY(1) + 60});
@@ -107,9 +107,9 @@ TEST_F(PaperListScene, AHeldHeartBlocksTheRowsUntilItsTouchEnds) {
     advance(100);
     EXPECT_EQ(stage.scenes().currentName(), "quiz");
     EXPECT_EQ(app->g.select2Title, "109年 ");
-    EXPECT_EQ(app->g.quizArray.size(), 10u);
+    EXPECT_EQ(app->g.quizArray.size(), 15u);
     EXPECT_EQ(app->g.gameoverStarCount, 0);
-    EXPECT_EQ(app->g.gameoverStarCountAll, 30);
+    EXPECT_EQ(app->g.gameoverStarCountAll, 45);
     EXPECT_FALSE(app->g.continueQuizMode);
 }
 
@@ -118,7 +118,9 @@ TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
     EXPECT_EQ(named("starArea").size(), 7u);
     platform.documents["saveProgress.json"] = [] {
         std::string s = "{";
-        for (int i = 1; i <= 11; ++i) s += std::string(i > 1 ? "," : "") + "\"e1_110_" + std::to_string(i) + "\":3";
+        for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 105}) {
+            s += std::string(i > 1 ? "," : "") + "\"e1_110_" + std::to_string(i) + "\":3";
+        }
         return s + "}";
     }();
     app->gotoScene("level1");

@@ -146,6 +146,12 @@ TEST(BankCheck, ReportsEachFaultAsFileRecordAndReason) {
          {}},
         {"passage \"null\" shown", [](Banks& b) { rec(b, "gsat.json", 1)["QQ"] = "null"; },
          {"gsat.json: record 1: passage \"null\" would be shown"}},
+        {"a blank that would show as red text",
+         [](Banks& b) { rec(b, "gsat.json", 1)["QQ"] = "It was *1. cold, but we went *2., and came back."; },
+         {"gsat.json: record 1: blank \"*2.,\" has \",\" right after it, so it shows as red text, not as blank (2)"}},
+        {"a private-use list marker",
+         [](Banks& b) { rec(b, "tvee.json", 1)["Q"] = "Which are allowed?\n\xee\x84\xa9 a\n\xee\x84\xaa b"; rec(b, "tvee.json", 1)["A"] = "① and ④"; },
+         {"tvee.json: record 1: Q holds the private-use character U+E129, which no font draws"}},
     };
     for (const auto& c : cases) {
         Banks b = cleanBanks();
@@ -170,6 +176,23 @@ TEST(BankCheck, ReportsFilesItCannotUseOnce) {
         t[c.file] = c.text;
         EXPECT_EQ(check(t), std::vector<std::string>{c.finding}) << c.file;
     }
+}
+
+TEST(BankCheck, NumberedBlanksNeedASpaceAfterThemAndANumberFrom1To10) {
+    struct Case {
+        const char* passage;
+        std::vector<std::string> findings;
+    } cases[] = {
+        {"A *1. and *10. at the end *3.", {}},
+        {"A line ends in a blank *4.\nand the next line goes on.", {}},
+        {"Red *words and a *date of 3.5 stay words.", {}},
+        {"Before a comma *3., then", {"blank \"*3.,\" has \",\" right after it, so it shows as red text, not as blank (3)"}},
+        {"At the end of a sentence *4.. Then", {"blank \"*4..\" has \".\" right after it, so it shows as red text, not as blank (4)"}},
+        {"Marked twice **5.; then", {"blank \"**5.;\" has \";\" right after it, so it shows as red text, not as blank (5)"}},
+        {"Out of range *11. and *0.", {"blank \"*11.\" is not numbered 1 to 10, so it shows as red text",
+                                       "blank \"*0.\" is not numbered 1 to 10, so it shows as red text"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::blankProblems(c.passage), c.findings) << c.passage;
 }
 
 TEST(BankCheck, FindingsComeInBankThenRecordOrder) {

@@ -12,7 +12,7 @@ tap 詞彙題
 wait 200
 expect-scene level1
 expect 110 年考古題
-expect 10%
+expect 6%
 expect-not x1
 expect-not 繼 續 測 驗
 tap 298,16

@@ -23,40 +23,40 @@ wait 200
 key enter
 wait 400
 expect-scene quiz
-expect 1/10
+expect 1/15
 key d
 wait 300
 expect-document repliedOptions.json {"1":4}
 key right
 wait 300
-expect 2/10
+expect 2/15
 key 2
 wait 300
 key pagedown
 wait 300
-expect 3/10
+expect 3/15
 key b
 wait 300
 key left
 wait 300
-expect 2/10
+expect 2/15
 key pageup
 wait 300
-expect 1/10
+expect 1/15
 key pageup
 wait 100
 expect 已經是第一題了
 wait 2500
 key end
 wait 300
-expect 10/10
+expect 15/15
 key right
 wait 100
 expect 已經是最後一題了
 wait 2500
 key home
 wait 300
-expect 1/10
+expect 1/15
 expect-document sumAllNum 3
 expect-document sumRightNum 2
 expect-document repliedOptions.json {"1":4,"2":2,"3":2}

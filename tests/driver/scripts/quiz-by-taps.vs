@@ -14,40 +14,40 @@ tap 110 年考古題
 wait 200
 wait 400
 expect-scene quiz
-expect 1/10
+expect 1/15
 tap confidence
 wait 300
 expect-document repliedOptions.json {"1":4}
 tap 下一題
 wait 300
-expect 2/10
+expect 2/15
 tap observe
 wait 300
 tap 下一題
 wait 300
-expect 3/10
+expect 3/15
 tap delay
 wait 300
 tap 上一題
 wait 300
-expect 2/10
+expect 2/15
 tap 上一題
 wait 300
-expect 1/10
+expect 1/15
 tap 上一題
 wait 100
 expect 已經是第一題了
 wait 2500
 tap 172,45
 wait 300
-expect 10/10
+expect 15/15
 tap 下一題
 wait 100
 expect 已經是最後一題了
 wait 2500
 tap 146,45
 wait 300
-expect 1/10
+expect 1/15
 expect-document sumAllNum 3
 expect-document sumRightNum 2
 expect-document repliedOptions.json {"1":4,"2":2,"3":2}

@@ -31,19 +31,19 @@ tap 160,460
 wait 300
 expect-not 測驗加入筆記的題目
 # The star panel: 8 questions without stars, 8 with at most one, 9 with at most two.
-tap 16%
+tap 11%
 wait 300
 expect 依照星星數量測驗
 expect 測驗0顆星星的題目
-expect 8題
-expect 9題
+expect 13題
+expect 14題
 expect 重置星星數量
 tap 測驗2顆星星以下的題目
 wait 200
 expect-scene quiz
 expect-has 110年
-# Nine questions, less the hidden one.
-expect 1/8
+# Fourteen questions, less the hidden one.
+expect 1/13
 expect-document select2.json {"學測詞彙題":1}
 key back
 wait 100

@@ -31,8 +31,8 @@ expect-not x1
 expect-document pastExam.json {"e1_105_1":1}
 expect-document select2.json {"學測詞彙題":0}
 # Stars too: the paper left out by the year range keeps its three.
-expect 2%
-tap 2%
+expect 1%
+tap 1%
 wait 300
 tap 重置星星數量
 tap YES

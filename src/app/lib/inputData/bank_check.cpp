@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -99,6 +100,10 @@ void checkStored(size_t fileIndex, const std::optional<std::string>& text, Findi
             continue;
         }
         for (auto& p : fieldProblems(*o)) out.add(fileIndex, i + 1, p + ", ignored");
+        if (const json::string* qq = textOf(*o, field::kPassage)) {
+            for (auto& p : blankProblems(std::string(*qq))) out.add(fileIndex, i + 1, p);
+        }
+        for (auto& p : privateUseProblems(*o)) out.add(fileIndex, i + 1, p);
         json::object shown = *o;
         normaliseRecord(shown);
         if (!file.yearly() && !shown.contains(field::kYear)) out.add(fileIndex, i + 1, "no year (ZZ or Z), dropped");
@@ -210,6 +215,54 @@ std::vector<std::string> optionProblems(const json::object& record) {
     for (char c : key) {
         auto at = optionIndex(c);
         if (!at || *at >= shown) out.push_back("key letter " + quoted(std::string(1, c)) + " has no option");
+    }
+    return out;
+}
+
+std::vector<std::string> blankProblems(const std::string& passage) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < passage.size()) {
+        size_t end = passage.find_first_of(" \n", start);
+        if (end == std::string::npos) end = passage.size();
+        std::string word = passage.substr(start, end - start);
+        start = end + 1;
+        if (word.find('*') == std::string::npos) continue;
+        std::string bare;
+        for (char c : word) {
+            if (c != '*') bare += c;
+        }
+        size_t digits = 0;
+        while (digits < bare.size() && bare[digits] >= '0' && bare[digits] <= '9') ++digits;
+        if (digits == 0 || digits >= bare.size() || bare[digits] != '.') continue;  // a red word, not a blank
+        const std::string number = bare.substr(0, digits);
+        if (digits + 1 < bare.size()) {
+            out.push_back("blank " + quoted(word) + " has " + quoted(bare.substr(digits + 1)) +
+                          " right after it, so it shows as red text, not as blank (" + number + ")");
+        } else if (digits > 2 || std::stoi(number) < 1 || std::stoi(number) > 10) {
+            out.push_back("blank " + quoted(word) + " is not numbered 1 to 10, so it shows as red text");
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> privateUseProblems(const json::object& record) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : record) {
+        const json::string* text = value.if_string();
+        if (!text) continue;
+        const std::string_view t(*text);
+        // U+E000 to U+F8FF are three UTF-8 bytes: EE xx xx, or EF 80..A3 xx.
+        for (size_t i = 0; i + 2 < t.size(); ++i) {
+            const auto b0 = static_cast<unsigned char>(t[i]), b1 = static_cast<unsigned char>(t[i + 1]),
+                       b2 = static_cast<unsigned char>(t[i + 2]);
+            if (b0 != 0xEE && !(b0 == 0xEF && b1 <= 0xA3)) continue;
+            const unsigned cp = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%04X", cp);
+            out.push_back(std::string(key) + " holds the private-use character U+" + hex + ", which no font draws");
+            break;
+        }
     }
     return out;
 }

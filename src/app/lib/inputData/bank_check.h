@@ -31,6 +31,14 @@ std::vector<std::string> fieldProblems(const json::object& stored);
 // an option.
 std::vector<std::string> optionProblems(const json::object& record);
 
+// Numbered blanks of a passage that the quiz would not draw as blanks: "*3.," (a blank needs a
+// space or the end of the text after its full stop) and numbers outside 1 to 10.
+std::vector<std::string> blankProblems(const std::string& passage);
+
+// Texts holding a character of the private-use area (U+E000 to U+F8FF), which shows as a box:
+// for example list markers pasted from a word processor's own font.
+std::vector<std::string> privateUseProblems(const json::object& record);
+
 // SE must be a whole number from 0 to 50, or the question drops out of every quiz.
 std::optional<std::string> sortPositionProblem(const json::object& record);
 
