@@ -38,7 +38,7 @@ wait 300
 tap 110 年考古題
 wait 400
 expect-scene quiz
-expect 1/5
+expect 1/25
 tap 160,200
 wait 100
 expect 返 回
@@ -56,7 +56,7 @@ wait 100
 expect-not 返 回
 key right
 wait 300
-expect 2/5
+expect 2/25
 # Back asks before leaving; Y answers "YES".
 key back
 wait 200

@@ -8,7 +8,7 @@ tap 題組
 wait 300
 tap 110 年考古題
 wait 400
-expect 1/5
+expect 1/25
 expect-not hiddenMark
 tap 262,45
 wait 200
@@ -32,7 +32,7 @@ wait 100
 expect-not 筆記本
 tap 下一題
 wait 300
-expect 2/5
+expect 2/25
 expect-not hiddenMark
 tap 上一題
 wait 300
@@ -44,4 +44,4 @@ tap YES
 wait 400
 tap 110 年考古題
 wait 400
-expect 1/4
+expect 1/24

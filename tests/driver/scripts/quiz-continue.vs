@@ -8,7 +8,7 @@ tap 題組
 wait 300
 tap 110 年考古題
 wait 400
-expect 1/5
+expect 1/25
 expect-bounds Play ball games near the pond. 30,371.1,*,*
 expect-bounds Take their dog onto the grass. 30,412.1,*,*
 tap Play ball games near the pond.
@@ -19,10 +19,10 @@ expect-document sumRightNum 0
 expect-document repliedOptions.json {"1":1}
 tap 下一題
 wait 300
-expect 2/5
+expect 2/25
 tap 上一題
 wait 300
-expect 1/5
+expect 1/25
 expect-bounds wrongIcon 7,373.1,18,18
 expect-document sumAllNum 1
 expect-document repliedOptions.json {"1":1}
@@ -36,7 +36,7 @@ tap 288,17
 wait 100
 tap 下一題
 wait 300
-expect 2/5
+expect 2/25
 key back
 wait 100
 expect 是否要結束測驗?
@@ -47,10 +47,10 @@ expect 繼 續 測 驗
 tap 繼 續 測 驗
 wait 400
 expect-scene quiz
-expect 2/5
+expect 2/25
 tap 上一題
 wait 300
-expect 1/5
+expect 1/25
 expect-bounds wrongIcon 7,373.1,18,18
 expect-bounds Play ball games near the pond. 30,371.1,*,*
 expect-bounds Take their dog onto the grass. 30,412.1,*,*

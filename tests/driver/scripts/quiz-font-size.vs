@@ -28,7 +28,7 @@ document quizLabelSize 0
 tap 230,45
 wait 50
 expect-document quizLabelSize 7.7
-expect 1/5
+expect 1/25
 # A new quiz starts with the size.
 key back
 wait 100
@@ -36,7 +36,7 @@ tap YES
 wait 400
 tap 110 年考古題
 wait 400
-expect 1/5
+expect 1/25
 tap 204,45
 wait 50
 expect-document quizLabelSize 8.5

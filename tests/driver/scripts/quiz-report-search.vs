@@ -21,7 +21,7 @@ key back
 wait 100
 expect-not 返 回
 expect-not 是否要結束測驗?
-expect 1/5
+expect 1/25
 expect-bounds 問題回報 264,292,*,*
 tap 查詢問題
 wait 100
@@ -31,5 +31,5 @@ expect-bounds pageBackIcon *,*,30,30
 tap 返 回
 wait 100
 expect-not 返 回
-expect 1/5
+expect 1/25
 expect-bounds 問題回報 264,292,*,*

@@ -8,32 +8,32 @@ tap 題組
 wait 300
 tap 110 年考古題
 wait 400
-expect 1/5
+expect 1/25
 drag 200,300 150,300 1000
 wait 500
-expect 1/5
+expect 1/25
 drag 200,300 150,330 150
 wait 500
-expect 1/5
+expect 1/25
 drag 100,300 200,300 200
 wait 500
-expect 1/5
+expect 1/25
 drag 250,300 150,300 200
 wait 500
-expect 2/5
+expect 2/25
 drag 150,300 250,300 200
 wait 500
-expect 1/5
+expect 1/25
 # One move per touch: a long fast swipe moves one question only.
 drag 300,300 20,300 300
 wait 500
-expect 2/5
+expect 2/25
 tap 172,45
 wait 300
-expect 5/5
+expect 25/25
 drag 250,300 150,300 200
 wait 300
 expect 是否要結束測驗?
 tap NO
 wait 100
-expect 5/5
+expect 25/25

@@ -60,4 +60,4 @@ wait 100
 # The web view is gone and taps reach the quiz again.
 tap 下一題
 wait 300
-expect 2/5
+expect 2/25
