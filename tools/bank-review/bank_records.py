@@ -7,7 +7,10 @@ import re
 LETTERS = 'ABCDEFGHIJKLMOPS'  # the option letters of a gap-fill list: A to S without N, Q and R
 OPTION_LETTERS = 'ABCDEFGHIJKLM'
 OWN_BANKS_WITH_LISTS = ('gsat-fill.json', 'ast-fill.json', 'ast-structure.json')
-NO_PASSAGE_FILL = {('tvee.json', 2), ('tvet2.json', 2)}  # the dialogue sections
+# Sections whose category title is exactly 詞彙題 or 對話題: their passages are never copied
+# down. (高考 - 詞彙題 and the other civil-service titles are not exempt.)
+NO_PASSAGE_FILL = {('gsat.json', 1), ('ast.json', 1), ('tvee.json', 1), ('tvee.json', 2), ('tvet2.json', 1),
+                   ('tvet2.json', 2), ('cap.json', 1)}
 
 
 def has_value(v):
@@ -37,8 +40,7 @@ def fill_down(path, records):
     last = {}
     for r in records:
         t = r.get('Type')
-        vocab = t == 1 and name not in OWN_BANKS_WITH_LISTS and not name.startswith(('civil', 'guide', 'leader'))
-        if (name, t) in NO_PASSAGE_FILL or vocab or name.startswith(('guide', 'leader')):
+        if (name, t) in NO_PASSAGE_FILL or name.startswith(('guide', 'leader')):
             continue
         before = last.get(t)
         if before is not None:
