@@ -106,6 +106,8 @@ private:
     bool explanationShown_ = false;
     std::set<int> selection_;
     long long writtenWrong_ = -1;  // entries of the wrong list last written; -1 none yet
+    std::string writtenReplies_;   // the reply map and the position file as last written
+    std::string writtenQuiz_;
 
     // Swipes: one move per touch, within 500 ms of its start.
     bool swipeArmed_ = true;

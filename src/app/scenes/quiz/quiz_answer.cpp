@@ -156,9 +156,17 @@ void Quiz::applyEffects(const quiz::AnswerEffects& e, const json::object& rec) {
 
 void Quiz::writeProgress() {
     const Globals& g = app_.g;
+    // Each file is written only when what it holds changed: moving to another question
+    // changes only the position, and the automatic move after an answer changes nothing else.
+    // A write that fails is tried again next time.
+    auto writeIfChanged = [this](const std::string& name, const json::value& table, std::string& written) {
+        std::string text = json::serialize(table);
+        if (text == written) return;
+        if (app_.tables.save(name, table)) written = std::move(text);
+    };
     // The reply map first: continuing trusts it over the counts written after it.
-    app_.tables.save(tables::kRepliedOptions, quiz::repliesJson(state_));
-    app_.tables.save(tables::kContinueQuiz, quiz::quizJson(state_, g.select0.value_or(""), g.select1));
+    writeIfChanged(tables::kRepliedOptions, quiz::repliesJson(state_), writtenReplies_);
+    writeIfChanged(tables::kContinueQuiz, quiz::quizJson(state_, g.select0.value_or(""), g.select1), writtenQuiz_);
     // The wrong list only grows, and it is the largest of the three (whole records): it is
     // written when it changed, and once on entry over whatever an older quiz left.
     if (static_cast<long long>(state_.wrong.size()) != writtenWrong_) {
