@@ -1,6 +1,9 @@
 // The quiz scene on the in-memory platform: a new quiz whose writes stop after each of the
-// five continue files in turn (as when the process is killed), then a relaunch and a continue.
+// five continue files in turn (as when the process is killed), then a relaunch and a continue;
+// and the continue files written only when what they hold changed.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "fake_platform.h"
 #include "find_named.h"
@@ -64,6 +67,9 @@ struct Launch {
     }
     const engine::DisplayObject* find(const engine::Group& g, const std::string& name) {
         return testsupport::findVisibleNamed(g, name);
+    }
+    int writes(const std::string& file) const {
+        return static_cast<int>(std::count(platform.written.begin(), platform.written.end(), file));
     }
     std::string counter() {
         auto* t = find(stage.root(), "counter");
@@ -217,6 +223,56 @@ TEST(QuizScene, RecordsWithUnexpectedFieldsLayOut) {
     l.tapNamed("middleButton");  // the reference answer, a number
     // The record without a text id stored no stars under an empty name.
     EXPECT_EQ(l.platform.documents.count(tables::kSaveProgress), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An answer writes the reply map and the position file once; moving between questions changes
+// only the position; a failed write is tried again at the next change.
+TEST(QuizScene, ContinueFilesAreWrittenOnlyWhenTheyChange) {
+    Launch l({});
+    l.start(setOf("w", 3), false);
+    l.platform.written.clear();
+    l.tapNamed("optionA");
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1);
+    EXPECT_EQ(l.writes(tables::kContinueQuiz), 1);
+    EXPECT_EQ(l.platform.documents[tables::kRepliedOptions], R"({"1":1})");
+
+    l.tapNamed("nextQuestion");
+    l.tapNamed("previousQuestion");
+    l.tapNamed("nextQuestion");
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1) << "the replies did not change";
+    EXPECT_EQ(l.writes(tables::kContinueQuiz), 4) << "each move changes the position";
+
+    l.tapNamed("optionA");
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 2);
+    EXPECT_EQ(l.platform.documents[tables::kRepliedOptions], R"({"1":1,"2":1})");
+}
+
+TEST(QuizScene, TheAutomaticMoveAfterAnAnswerWritesThePositionOnce) {
+    Launch l({});
+    l.app->keys.write(keys::kAutoNextQuestion, 1.0);
+    l.start(setOf("w", 3), false);
+    l.platform.written.clear();
+    l.tapNamed("optionA");
+    l.advance(400);
+    EXPECT_EQ(l.counter(), "2/3");
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1);
+    EXPECT_EQ(l.writes(tables::kContinueQuiz), 2) << "the answer, then the new position";
+}
+
+TEST(QuizScene, AFailedContinueWriteIsTriedAgainAtTheNextChange) {
+    Launch l({});
+    l.start(setOf("w", 3), false);
+    l.platform.written.clear();
+    l.platform.allowed = 0;  // every write fails
+    l.tapNamed("optionA");
+    l.platform.allowed = 1 << 30;
+    l.tapNamed("nextQuestion");
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1) << "the reply map no longer matched the file";
+    EXPECT_EQ(l.platform.documents[tables::kRepliedOptions], R"({"1":1})");
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ public:
     engine::ScreenMetrics metrics;
     double aspect = 1;
     bool failWrites = false;
-    std::map<std::string, int> writes;  // successful writes per documents file
     bool quitCalled = false;
     int downloads = 0;
     engine::DownloadOptions lastDownloadOptions;
@@ -87,7 +86,6 @@ public:
     bool writeDocument(const std::string& n, const std::string& data) override {
         if (failWrites) return false;
         documents[n] = data;
-        ++writes[n];
         return true;
     }
     bool documentExists(const std::string& n) const override { return documents.count(n) != 0; }
