@@ -121,15 +121,6 @@ struct Rig {
     }
 };
 
-void paint(engine::Stage& stage, vornicqt::ImageCache& images, QImage& img) {
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    p.scale(2, 2);
-    vornicqt::QtCanvas canvas(p, images);
-    stage.paint(canvas);
-}
-
 void BM_QuizPageBuildAndPaint(benchmark::State& state) {
     Rig rig;
     std::string text = passage(600);
@@ -138,12 +129,12 @@ void BM_QuizPageBuildAndPaint(benchmark::State& state) {
     rig.enter(set);
     vornicqt::ImageCache images(rig.platform);
     QImage img(640, 960, QImage::Format_ARGB32_Premultiplied);
-    paint(rig.stage, images, img);
+    vornicqt::paintStage(rig.stage, images, img);
     bool forward = true;
     for (auto _ : state) {
         // The next (or previous) question of the passage: the whole page is built again.
         rig.tap(forward ? "nextQuestion" : "previousQuestion");
-        paint(rig.stage, images, img);
+        vornicqt::paintStage(rig.stage, images, img);
         state.PauseTiming();
         if (rig.find(rig.stage.root(), "counter")) {
             auto* c = static_cast<const engine::Text*>(rig.find(rig.stage.root(), "counter"));

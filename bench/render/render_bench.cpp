@@ -47,15 +47,6 @@ struct Fixture {
     engine::Stage stage;
 };
 
-void paint(engine::Stage& stage, vornicqt::ImageCache& images, QImage& img) {
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    p.scale(2, 2);
-    vornicqt::QtCanvas canvas(p, images);
-    stage.paint(canvas);
-}
-
 void BM_LayoutAndPaint600Words(benchmark::State& state) {
     Fixture f;
     auto words = passageWords(600);
@@ -64,7 +55,7 @@ void BM_LayoutAndPaint600Words(benchmark::State& state) {
     for (auto _ : state) {
         auto& g = f.stage.sceneLayer().add<engine::Group>();
         layoutWords(g, words);
-        paint(f.stage, images, img);
+        vornicqt::paintStage(f.stage, images, img);
         g.removeSelf();
         f.stage.settle();
     }
@@ -77,7 +68,7 @@ void BM_Paint600Words(benchmark::State& state) {
     layoutWords(g, passageWords(600));
     vornicqt::ImageCache images(f.platform);
     QImage img(640, 960, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) paint(f.stage, images, img);
+    for (auto _ : state) vornicqt::paintStage(f.stage, images, img);
 }
 BENCHMARK(BM_Paint600Words)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 
 #include "qt_platform.h"
 #include "qt_text_measurer.h"
+#include "stage.h"
 
 namespace vornicqt {
 
@@ -166,6 +167,15 @@ void QtCanvas::text(const std::string& utf8, engine::Point topLeft, const engine
     p_.setPen(toQColor(color));
     p_.drawText(QPointF(0, fm.ascent()), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     p_.restore();
+}
+
+void paintStage(engine::Stage& stage, ImageCache& images, QImage& image) {
+    image.fill(toQColor(stage.background));
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.scale(image.width() / engine::Stage::kWidth, image.height() / engine::Stage::kHeight);
+    QtCanvas canvas(p, images);
+    stage.paint(canvas);
 }
 
 }  // namespace vornicqt

@@ -8,6 +8,10 @@
 
 #include "canvas.h"
 
+namespace engine {
+class Stage;
+}
+
 class QSvgRenderer;
 
 namespace vornicqt {
@@ -62,5 +66,9 @@ private:
 };
 
 QColor toQColor(engine::Color c);
+
+// The whole stage painted into `image` (sized for the stage at some scale), over the stage's
+// background colour, with the window's render hints: for screenshots and paint benchmarks.
+void paintStage(engine::Stage& stage, ImageCache& images, QImage& image);
 
 }  // namespace vornicqt

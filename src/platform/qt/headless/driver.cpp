@@ -141,15 +141,8 @@ void Driver::shot(const QString& file) {
     constexpr int kScale = 2;
     QImage img(static_cast<int>(engine::Stage::kWidth) * kScale, static_cast<int>(engine::Stage::kHeight) * kScale,
                QImage::Format_ARGB32_Premultiplied);
-    img.fill(toQColor(stage_->background));
-    {
-        QPainter p(&img);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        p.scale(kScale, kScale);
-        ImageCache images(*platform_);
-        QtCanvas canvas(p, images);
-        stage_->paint(canvas);
-    }
+    ImageCache images(*platform_);
+    paintStage(*stage_, images, img);
     QDir().mkpath(QFileInfo(file).absolutePath());
     img.save(file);
 }
