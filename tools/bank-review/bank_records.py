@@ -67,3 +67,12 @@ def options_of(r):
 def key_of(r):
     key = r.get('R')
     return key if has_value(key) else None
+
+
+def records_of(arg):
+    """The records of BANK.json, or of one Type with BANK.json:TYPE, as the app fills them down."""
+    path, _, only_type = arg.partition(':')
+    records = fill_down(path, load_bank(path))
+    if only_type:
+        records = [r for r in records if r.get('Type') == int(only_type)]
+    return records

@@ -9,7 +9,7 @@ question whose key differs from the letters chosen, every question that was not 
 every remark, then a count. Exits 1 when a key and an answer differ."""
 import sys
 
-from bank_records import fill_down, key_of, load_bank, options_of
+from bank_records import key_of, options_of, records_of
 
 
 def read_answers(path):
@@ -32,10 +32,7 @@ def main():
     answers = read_answers(sys.argv[1])
     checked = differ = missing = remarks = 0
     for arg in sys.argv[2:]:
-        path, _, only_type = arg.partition(':')
-        for r in fill_down(path, load_bank(path)):
-            if only_type and r.get('Type') != int(only_type):
-                continue
+        for r in records_of(arg):
             key = key_of(r)
             if key is None or key == '#':
                 continue

@@ -13,14 +13,11 @@ out: there is nothing to check."""
 import os
 import sys
 
-from bank_records import LETTERS, fill_down, has_value, key_of, load_bank, options_of
+from bank_records import has_value, key_of, options_of, records_of
 
 
-def sheet(path, only_type=None):
+def sheet(records):
     out = []
-    records = fill_down(path, load_bank(path))
-    if only_type is not None:
-        records = [r for r in records if r.get('Type') == only_type]
     passage = None
     shown = None
     for r in records:
@@ -55,9 +52,8 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     for arg in sys.argv[1:]:
-        path, _, only_type = arg.partition(':')
         print(f'##### {os.path.basename(arg)}')
-        print('\n'.join(sheet(path, int(only_type) if only_type else None)))
+        print('\n'.join(sheet(records_of(arg))))
         print()
     return 0
 
