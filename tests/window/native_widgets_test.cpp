@@ -2,7 +2,6 @@
 // hides under what the engine draws over it, reports editing, and goes with the node.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -156,12 +155,3 @@ TEST_F(WindowFixture, AWebPageReportsLoadsAndItsHistory) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The browser engine's sandbox cannot start for root; the window does the same.
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

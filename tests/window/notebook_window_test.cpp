@@ -3,7 +3,6 @@
 // clipboard, and "儲存" stores exactly what it holds.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -116,9 +115,3 @@ TEST_F(NotebookWindow, ChineseFromAnInputMethodAndPastedTextAreSavedExactly) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 // same page again, and close takes the overlay away so that the screen beneath works again.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -156,12 +155,3 @@ TEST_F(OverlayFixture, APageThatFailsStaysInTheOverlayAndCloseStillWorks) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The browser engine's sandbox cannot start for root; the window does the same.
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication qapp(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,7 +2,6 @@
 // app's, from the exam-type chooser to the results.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -119,11 +118,3 @@ TEST(WindowKeys, AQuizFromTheChooserToTheResultsByKeys) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
