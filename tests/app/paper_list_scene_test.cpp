@@ -2,10 +2,8 @@
 // see (the highlight) and the touch phases of the figures (press, hold, cancel).
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
-#include "find_named.h"
 #include "lib/inputData/catalogue.h"
-#include "scenes/scene_registry.h"
+#include "scene_rig.h"
 #include "widgets/scroll_view.h"
 
 namespace {
@@ -14,12 +12,9 @@ using namespace app;
 
 const std::filesystem::path kResources = VORNIC_SHIPPED_RESOURCES;
 
-class PaperListScene : public ::testing::Test {
+class PaperListScene : public ::testing::Test, protected testsupport::SceneRig {
 protected:
-    PaperListScene() : platform(kResources), stage(platform) {
-        app = std::make_unique<App>(stage, LaunchOptions{});
-        mainInfo(*app);
-        registerScenes(*app);
+    PaperListScene() : testsupport::SceneRig(kResources, testsupport::Catalogue::Loaded) {
         platform.documents["select0"] = "學測";
         platform.documents["select2.json"] = R"({"學測詞彙題":2,"指考詞彙題":1})";
         platform.documents["saveProgress.json"] = R"({"e1_110_1":3,"e1_110_2":2})";
@@ -29,40 +24,11 @@ protected:
         g.select1 = "詞彙題";
         g.bookList = categoriesOf(g.input_level0ccc, "學測");
         g.select11 = 1;
-        app->gotoScene("level1");
+        go("level1", 0);
         stage.tick(now);
-    }
-    void advance(double ms) {
-        for (double t = 0; t < ms; t += engine::Clock::kFrameMs) stage.tick(now += engine::Clock::kFrameMs);
-    }
-    void touch(engine::TouchPhase phase, engine::Point p) { stage.touch({phase, p, p, 1, now}); }
-
-    std::vector<const engine::DisplayObject*> named(const std::string& name) {
-        return testsupport::allVisibleNamed(stage.root(), name);
-    }
-    std::vector<std::string> textsNamed(const std::string& name) {
-        std::vector<std::string> out;
-        for (auto* o : named(name)) out.push_back(static_cast<const engine::Text*>(o)->text());
-        return out;
-    }
-    bool showsText(const std::string& text) {
-        return findText(stage.root(), text);
-    }
-    static bool findText(const engine::Group& g, const std::string& text) {
-        for (const auto& c : g.children()) {
-            if (!c->effectivelyVisible(0.02)) continue;
-            if (c->kind() == engine::DisplayObject::Kind::Text && static_cast<const engine::Text&>(*c).text() == text) return true;
-            if (c->kind() == engine::DisplayObject::Kind::Group && findText(static_cast<const engine::Group&>(*c), text)) return true;
-        }
-        return false;
     }
     // Row k's vertical centre: rows are 52 units high under the 33-unit top bar.
     static double rowY(int k) { return 33 + 52 * k + 26; }
-
-    testsupport::FakePlatform platform;
-    engine::Stage stage;
-    std::unique_ptr<App> app;
-    double now = 0;
 };
 
 TEST_F(PaperListScene, OnlyTheRememberedRowOfThisCategoryIsHighlighted) {
@@ -79,13 +45,13 @@ TEST_F(PaperListScene, HoldingTheStarsShowsTheHintAndTheSumUntilTheListTakesTheT
     touch(engine::TouchPhase::Began, star);
     advance(600);
     EXPECT_TRUE(showsText("測驗未滿3顆星的題目"));
-    EXPECT_EQ(textsNamed("starDetail"), std::vector<std::string>{"5/45"});
+    EXPECT_EQ(textsOf("starDetail"), std::vector<std::string>{"5/45"});
     // Moving the finger along the list hands the touch to it: hint and sum go.
     touch(engine::TouchPhase::Moved, {290, rowY(1) + 30});
     touch(engine::TouchPhase::Moved, {290, rowY(1) + 60});
     advance(100);
     EXPECT_FALSE(showsText("測驗未滿3顆星的題目"));
-    EXPECT_TRUE(textsNamed("starDetail").empty());
+    EXPECT_TRUE(textsOf("starDetail").empty());
     touch(engine::TouchPhase::Ended, {290, rowY(1) + 60});
     advance(1500);
     EXPECT_EQ(stage.scenes().currentName(), "level1");

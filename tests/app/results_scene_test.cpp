@@ -2,12 +2,10 @@
 // leaves: its figures, the star count-up on the frame clock, and the ways on from it.
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
-#include "find_named.h"
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/store/json_store.h"
-#include "scenes/scene_registry.h"
+#include "scene_rig.h"
 
 namespace {
 
@@ -21,12 +19,9 @@ json::array questions(int n, const std::string& prefix = "e1_110_") {
     return a;
 }
 
-class ResultsScene : public ::testing::Test {
+class ResultsScene : public ::testing::Test, protected testsupport::SceneRig {
 protected:
-    ResultsScene() : platform(kResources), stage(platform) {
-        app = std::make_unique<App>(stage, LaunchOptions{});
-        mainInfo(*app);
-        registerScenes(*app);
+    ResultsScene() : testsupport::SceneRig(kResources, testsupport::Catalogue::Loaded) {
         for (const char* f : {"continueQuiz.json", "wrongQuizArray.json", "repliedOptions.json",
                               "continueQuizSequence.json", "continueQuizArray.json"}) {
             platform.documents[f] = "[1]";
@@ -47,43 +42,15 @@ protected:
         g.addStar = addStar;
         g.wrongQuizArray = std::move(wrongList);
         g.quizStartTime = std::floor(stage.clock().now() / 1000) - 187;
-        app->gotoScene("gameover");
-        advance(engine::Clock::kFrameMs);
+        go("gameover");
     }
-    void advance(double ms) {
-        for (double t = 0; t < ms - 1e-9; t += engine::Clock::kFrameMs) {
-            now += engine::Clock::kFrameMs;
-            platform.wallMs += engine::Clock::kFrameMs;
-            stage.tick(now);
-        }
-    }
-    void tap(const std::string& name) {
-        auto objs = named(name);
-        ASSERT_FALSE(objs.empty()) << name;
-        engine::Rect b = objs[0]->contentBounds();
-        engine::Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.touch({engine::TouchPhase::Began, p, p, 1, now});
-        advance(engine::Clock::kFrameMs);
-        stage.touch({engine::TouchPhase::Ended, p, p, 1, now});
-        advance(engine::Clock::kFrameMs);
-    }
-    std::vector<const engine::DisplayObject*> named(const std::string& name) {
-        return testsupport::allVisibleNamed(stage.root(), name);
-    }
-    std::string text(const std::string& name) {
-        auto objs = named(name);
-        return objs.empty() ? "<none>" : static_cast<const engine::Text*>(objs[0])->text();
-    }
+    void tap(const std::string& name) { ASSERT_TRUE(tapNamed(name)) << name; }
+    std::string text(const std::string& name) { return textOf(name); }
     double barWidth(const std::string& name) {
         auto objs = named(name);
         return objs.empty() ? 0 : static_cast<const engine::RectShape*>(objs[0])->width;
     }
     std::optional<json::value> stored(const std::string& name) { return app->tables.load(name); }
-
-    testsupport::FakePlatform platform;
-    engine::Stage stage;
-    std::unique_ptr<App> app;
-    double now = 0;
 };
 
 TEST_F(ResultsScene, AQuizEndedAfterThreeAnswersOfTwenty) {

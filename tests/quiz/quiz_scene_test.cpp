@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-#include "fake_platform.h"
-#include "find_named.h"
-#include "scenes/scene_registry.h"
+#include "scene_rig.h"
 #include "store_names.h"
 #include "widgets/button.h"
 #include "widgets/scroll_view.h"
@@ -19,6 +17,7 @@ using namespace app;
 // Stops every write once `allowed` continue files have been written.
 class StoppingPlatform : public testsupport::FakePlatform {
 public:
+    using FakePlatform::FakePlatform;
     int allowed = 1 << 30;
     std::vector<std::string> written;
     bool writeDocument(const std::string& n, const std::string& data) override {
@@ -40,17 +39,12 @@ json::array setOf(const std::string& prefix, int n) {
     return set;
 }
 
-struct Launch {
-    StoppingPlatform platform;
-    engine::Stage stage{platform};
-    std::unique_ptr<App> app;
-    double now = 1000;
-
+// A launch of the app on the documents a run before it left.
+struct Launch : testsupport::SceneRigOf<StoppingPlatform> {
     explicit Launch(const std::map<std::string, std::string>& documents, int allowed = 1 << 30) {
+        now = 1000;
         platform.documents = documents;
         platform.allowed = allowed;
-        app = std::make_unique<App>(stage, LaunchOptions{});
-        registerScenes(*app);
         app->g.select0 = "指考";
         app->g.select1 = "詞彙題";
         app->keys.write(keys::kRandomAnswer, 1.0);
@@ -59,32 +53,13 @@ struct Launch {
         app->g.quizArray = std::move(set);
         app->g.continueQuizMode = continueMode;
         app->g.select2Title = "110年";
-        app->gotoScene("quiz");
-        advance(100);
-    }
-    void advance(double ms) {
-        for (double t = 0; t < ms; t += engine::Clock::kFrameMs) stage.tick(now += engine::Clock::kFrameMs);
-    }
-    const engine::DisplayObject* find(const engine::Group& g, const std::string& name) {
-        return testsupport::findVisibleNamed(g, name);
+        go("quiz", 100);
     }
     int writes(const std::string& file) const {
         return static_cast<int>(std::count(platform.written.begin(), platform.written.end(), file));
     }
-    std::string counter() {
-        auto* t = find(stage.root(), "counter");
-        return t ? static_cast<const engine::Text*>(t)->text() : "";
-    }
-    void tapNamed(const std::string& name) {
-        auto* o = find(stage.root(), name);
-        ASSERT_NE(o, nullptr) << name;
-        engine::Rect b = o->contentBounds();
-        engine::Point p{b.x + b.w / 2, b.y + b.h / 2};
-        stage.touch({engine::TouchPhase::Began, p, p, 1, now});
-        advance(40);
-        stage.touch({engine::TouchPhase::Ended, p, p, 1, now});
-        advance(40);
-    }
+    std::string counter() { return textOf("counter") == "<none>" ? "" : textOf("counter"); }
+    void tapNamed(const std::string& name) { ASSERT_TRUE(SceneRigOf::tapNamed(name, 40)) << name; }
 };
 
 TEST(QuizScene, WritesStoppedAfterEachContinueFileThenContinued) {
@@ -125,7 +100,7 @@ TEST(QuizScene, WritesStoppedAfterEachContinueFileThenContinued) {
             EXPECT_EQ(third.app->g.wrongNum, 0);
             EXPECT_EQ(third.app->g.rightNum, 0);
             EXPECT_TRUE(third.app->g.wrongQuizArray.empty());
-            EXPECT_EQ(third.find(third.stage.root(), "wrongTint"), nullptr);
+            EXPECT_EQ(third.find("wrongTint"), nullptr);
             EXPECT_EQ(third.platform.documents[tables::kRepliedOptions], "{}");
         }
     }
@@ -155,13 +130,13 @@ TEST(QuizScene, AnAnswerCutShortStillAddsUp) {
         int replied = stop >= 1 ? 1 : 0;
         EXPECT_EQ(third.app->g.wrongNum, replied);
         EXPECT_EQ(third.app->g.wrongQuizArray.size(), static_cast<size_t>(replied));
-        EXPECT_EQ(third.find(third.stage.root(), "wrongTint") != nullptr, replied == 1);
+        EXPECT_EQ(third.find("wrongTint") != nullptr, replied == 1);
     }
 }
 
 TEST(QuizScene, ImpossibleMovesAreDimmed) {
     auto alphaOf = [](Launch& l, const std::string& name) {
-        auto* o = l.find(l.stage.root(), name);
+        auto* o = l.find(name);
         return o ? o->alpha : -1.0;
     };
     Launch one({});
@@ -189,7 +164,7 @@ TEST(QuizScene, ScrollKeptWithinAPassageAndResetForAnother) {
     set[3].as_object()["QQ"] = "another " + passage;
     Launch l({});
     l.start(set, false);
-    auto* area = const_cast<engine::ScrollView*>(static_cast<const engine::ScrollView*>(l.find(l.stage.root(), "quizContent")));
+    auto* area = const_cast<engine::ScrollView*>(static_cast<const engine::ScrollView*>(l.find("quizContent")));
     ASSERT_NE(area, nullptr);
     area->setContentPosition({0, -200});
     l.tapNamed("nextQuestion");

@@ -16,6 +16,32 @@ void removeOverlay(App& app) {
     app.g.webViewOverlay.reset();
 }
 
+// A layer above every scene whose first child keeps touches from whatever lies beneath it.
+engine::Group& addShieldedLayer(App& app, const std::string& name) {
+    auto& layer = app.stage.overlayLayer().add<engine::Group>();
+    layer.name = name;
+    auto& shield = layer.add<engine::RectShape>(160, 240, 1200, 1200);
+    shield.fill = {0, 0, 0, 0.01};
+    shield.hitTestable = true;
+    shield.onTouch = [](const engine::TouchEvent&) { return true; };
+    return layer;
+}
+
+// The back and forward icons show whether the page has anywhere to go. Finished loads answer
+// for history moves, which some pages make without a new request.
+void followHistory(engine::WebPage& page, engine::Image& back, engine::Image& forward) {
+    back.alpha = forward.alpha = kDimmed;
+    engine::Handle<engine::WebPage> pageHandle(&page);
+    engine::Handle<engine::Image> b(&back), f(&forward);
+    page.onRequest = [pageHandle, b, f](const std::string&) {
+        auto* p = pageHandle.get();
+        if (!p) return;
+        if (auto* i = b.get()) i->alpha = p->canGoBack() ? 1 : kDimmed;
+        if (auto* i = f.get()) i->alpha = p->canGoForward() ? 1 : kDimmed;
+    };
+    page.onLoadFinished = page.onRequest;
+}
+
 }  // namespace
 
 void guardTouches(App& app, double ms) {
@@ -27,15 +53,8 @@ void show(App& app, const std::string& url, const std::string& encoded) {
     removeOverlay(app);
     Globals& g = app.g;
     const double a = app.aspect();
-    auto& layer = app.stage.overlayLayer().add<engine::Group>();
-    layer.name = "webViewOverlay";
+    auto& layer = addShieldedLayer(app, "webViewOverlay");
     g.webViewOverlay = engine::Handle<engine::Group>(&layer);
-
-    // Nothing beneath the overlay reacts while it is open.
-    auto& shield = layer.add<engine::RectShape>(160, 240, 1200, 1200);
-    shield.fill = {0, 0, 0, 0.01};
-    shield.hitTestable = true;
-    shield.onTouch = [](const engine::TouchEvent&) { return true; };
 
     const double barTop = g.topBgY0;
     const double barH = 35 * a;
@@ -60,19 +79,10 @@ void show(App& app, const std::string& url, const std::string& encoded) {
         auto& icon = layer.add<engine::Image>(iconNames[i], w * i + w / 2, barTop + barH / 2, side, side);
         icon.name = std::string(names[i]) + "Icon";
         icon.mirrored = i == 1;
-        if (i < 2) icon.alpha = kDimmed;
         icons.push_back(&icon);
         buttons.push_back(&b);
     }
-    engine::Handle<engine::Image> backIcon(icons[0]), forwardIcon(icons[1]);
-    page.onRequest = [pageHandle, backIcon, forwardIcon](const std::string&) {
-        auto* p = pageHandle.get();
-        if (!p) return;
-        if (auto* i = backIcon.get()) i->alpha = p->canGoBack() ? 1 : kDimmed;
-        if (auto* i = forwardIcon.get()) i->alpha = p->canGoForward() ? 1 : kDimmed;
-    };
-    // Finished loads answer for history moves, which some pages make without a new request.
-    page.onLoadFinished = page.onRequest;
+    followHistory(page, *icons[0], *icons[1]);
 
     buttons[0]->onRelease = [&app, pageHandle](const engine::TouchEvent&) {
         guardTouches(app, 30);
@@ -120,14 +130,8 @@ namespace app {
 void openPageOverlay(App& app, const std::string& url, PageOverlayOptions options) {
     Globals& g = app.g;
     if (auto* old = g.formGroup.get()) old->removeSelf();
-    auto& layer = app.stage.overlayLayer().add<engine::Group>();
-    layer.name = "pageOverlay";
+    auto& layer = libWebView::addShieldedLayer(app, "pageOverlay");
     g.formGroup = engine::Handle<engine::Group>(&layer);
-    // Nothing beneath the page reacts while it is open.
-    auto& shield = layer.add<engine::RectShape>(160, 240, 1200, 1200);
-    shield.fill = {0, 0, 0, 0.01};
-    shield.hitTestable = true;
-    shield.onTouch = [](const engine::TouchEvent&) { return true; };
     const double barH = 50;
     const double top = g.topBgY0;
     const double bottom = engine::Stage::kHeight - (options.overBottomBand ? 0 : g.bottomHeight) - barH;
@@ -160,15 +164,7 @@ void openPageOverlay(App& app, const std::string& url, PageOverlayOptions option
         backIcon.name = "pageBackIcon";
         forwardIcon.name = "pageForwardIcon";
         forwardIcon.mirrored = true;
-        backIcon.alpha = forwardIcon.alpha = 0.3;
-        engine::Handle<engine::Image> b(&backIcon), f(&forwardIcon);
-        page.onRequest = [pageHandle, b, f](const std::string&) {
-            auto* p = pageHandle.get();
-            if (!p) return;
-            if (auto* i = b.get()) i->alpha = p->canGoBack() ? 1 : 0.3;
-            if (auto* i = f.get()) i->alpha = p->canGoForward() ? 1 : 0.3;
-        };
-        page.onLoadFinished = page.onRequest;
+        libWebView::followHistory(page, backIcon, forwardIcon);
         back.onRelease = [pageHandle](const engine::TouchEvent&) {
             if (auto* p = pageHandle.get()) p->back();
         };
