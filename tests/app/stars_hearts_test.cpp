@@ -91,6 +91,15 @@ TEST_F(Drawing, StarsFollowTheIconSetAndGrowOnlyAfterAGain) {
     EXPECT_TRUE(images("earnedStar").empty());
 }
 
+TEST_F(Drawing, AStarTypeOutOfRangeDrawsTheFirstSet) {
+    // Converted to a set number only once it is known to be one: no undefined cast.
+    for (const char* stored : {"1e44", "-1e44", "16", "2.5", "nan"}) {
+        platform.documents["starType"] = stored;
+        add(app, "q", 0, strip, 20);
+        EXPECT_EQ(images("unearnedStar")[0]->path, "images/star1.png") << stored;
+    }
+}
+
 TEST_F(Drawing, AHeartShowsItsStoredState) {
     platform.documents["pastExam.json"] = R"({"q":1})";
     addBtn(app, "q", strip, 100, 20);

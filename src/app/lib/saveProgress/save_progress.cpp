@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "image_names.h"
+#include "lib/rewards/appearance_unlocks.h"
 #include "store_names.h"
 
 namespace app {
@@ -41,7 +42,8 @@ int changeStars(json::object& table, std::string_view id, int change) {
 }
 
 std::string chosenStarImage(App& app) {
-    return starImage(static_cast<int>(app.keys.readNumberOr0(keys::kStarType)));
+    // Converted only once it is known to be one of the sets: a stored "1e44" is set 0.
+    return starImage(storedStarType(app.keys.readNumber(keys::kStarType)));
 }
 
 int add(App& app, const std::string& id, int change, engine::Group& group, double y) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "progress_schema.h"
+
 namespace app {
 
 std::string formatNumber(double v) {
@@ -50,6 +52,10 @@ bool KeyStore::write(const std::string& key, const std::string& value) { return 
 
 bool KeyStore::write(const std::string& key, double value) { return write(key, formatNumber(value)); }
 
-std::optional<double> KeyStore::readNumber(const std::string& key) { return parseNumber(read(key)); }
+std::optional<double> KeyStore::readNumber(const std::string& key) {
+    // A progress key's value outside its kind and range ("1e44" stars) is no number at all.
+    if (const auto* rule = progress::keyRule(key); rule && rule->checkedOnRead) return progress::keyValue(*rule, read(key));
+    return parseNumber(read(key));
+}
 
 }  // namespace app

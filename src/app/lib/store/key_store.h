@@ -26,7 +26,8 @@ public:
     // the new value from memory.
     bool write(const std::string& key, const std::string& value);
     bool write(const std::string& key, double value);
-    // The value as a number, or nothing when the text is not a finite number.
+    // The value as a number, or nothing when the text is not a finite number, or for a
+    // progress key (progress_schema.h) not a number of its kind and range.
     std::optional<double> readNumber(const std::string& key);
     // The number, or 0 when the text is not a finite number.
     double readNumberOr0(const std::string& key) { return readNumber(key).value_or(0); }
