@@ -1,6 +1,7 @@
-// The paper list's data for a heavy user (every question of the category with stars, a heart
-// and a note), and the random set of 80 from it, on the shipped 學測 banks and on the generated
-// 600 KB bank. The goal is one 60 Hz frame (16 ms) to enter the list and 5 ms to assemble the set.
+// The paper list's data and the random set of 80 for a user with 10,000 marked questions
+// (stars, a heart and a note each), on the shipped 學測 banks and on generated main banks of
+// 600 KB, 6 MB and 60 MB: the curve over the bank's size shows whether both stay linear. The
+// goals, on the 6 MB bank: 5 ms to enter the list and 2 ms to assemble the set.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace json = boost::json;
 
+constexpr int kMarkedQuestions = 10000;
+
 struct Rig {
     Rig(const fs::path& resources, const std::string& category) : platform(resources), stage(platform), app(stage, {}) {
         app::Globals& g = app.g;
@@ -26,33 +29,40 @@ struct Rig {
         for (size_t i = 0; i < g.bookList.size(); ++i) {
             if (g.bookList[i].C == category) g.select11 = static_cast<int>(i) + 1;
         }
-        // The heavy user: every question of the category marked in all three files.
+        // The user's marks stay the same whatever the bank's size: the category's questions
+        // first, then questions of other categories up to the fixed count.
         json::object stars, hearts, notes;
         int k = 0;
+        auto mark = [&](const std::string& id) {
+            stars[id] = 1 + k++ % 3;
+            hearts[id] = 1;
+            notes[id] = "要記得這個字的用法，還有它的反義詞。";
+        };
         for (const auto& paper : app::examinationQuestions(app)) {
             for (const auto& r : paper.records) {
-                std::string id = app::questionId(r.as_object());
-                stars[id] = 1 + k++ % 3;
-                hearts[id] = 1;
-                notes[id] = "要記得這個字的用法，還有它的反義詞。";
+                if (k == kMarkedQuestions) break;
+                mark(app::questionId(r.as_object()));
+                ++questions;
             }
         }
+        while (k < kMarkedQuestions) mark("other_" + std::to_string(k));
+        papers = static_cast<double>(app.g.ccc.size());
         platform.documents["saveProgress.json"] = json::serialize(stars);
         platform.documents["pastExam.json"] = json::serialize(hearts);
         platform.documents["notebook.json"] = json::serialize(notes);
-        records = static_cast<double>(stars.size());
     }
     testsupport::FakePlatform platform;
     engine::Stage stage;
     app::App app;
-    double records = 0;
+    double questions = 0;
+    double papers = 0;
 };
 
 void enterList(benchmark::State& state, fs::path resources, std::string category) {
     Rig rig(resources, category);
     app::enterPaperList(rig.app);  // the banks decoded, as after start-up
     for (auto _ : state) benchmark::DoNotOptimize(app::enterPaperList(rig.app));
-    state.counters["questions"] = rig.records;
+    state.counters["papers"] = rig.papers;
 }
 
 void randomSet(benchmark::State& state, fs::path resources, std::string category) {
@@ -60,22 +70,24 @@ void randomSet(benchmark::State& state, fs::path resources, std::string category
     app::PaperListData data = app::enterPaperList(rig.app);
     json::object noUpdates;
     std::uint32_t seed = 1766400000;
+    size_t taken = 0;
     for (auto _ : state) {
         app::SetRequest request{.randomRow = true, .shuffle = true, .seed = seed++};
-        benchmark::DoNotOptimize(app::assembleQuizSet(app::rowPool(data.list, 0), request, data.marks, noUpdates));
+        json::array set = app::assembleQuizSet(app::rowPool(data.list, 0), request, data.marks, noUpdates);
+        taken = set.size();
+        benchmark::DoNotOptimize(set);
     }
-    state.counters["pool"] = rig.records;
-    state.counters["set"] = static_cast<double>(
-        app::assembleQuizSet(app::rowPool(data.list, 0), {.randomRow = true, .shuffle = true, .seed = seed}, data.marks,
-                             noUpdates)
-            .size());
+    state.counters["papers"] = rig.papers;
+    state.counters["set"] = static_cast<double>(taken);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, fs::path> banks[] = {{"shipped", VORNIC_SHIPPED_RESOURCES},
-                                                      {"generated-600KB", VORNIC_GENERATED_RESOURCES}};
+    const std::pair<const char*, fs::path> banks[] = {{"shipped-283KB", VORNIC_SHIPPED_RESOURCES},
+                                                      {"generated-600KB", VORNIC_GENERATED_600KB},
+                                                      {"generated-6MB", VORNIC_GENERATED_6MB},
+                                                      {"generated-60MB", VORNIC_GENERATED_60MB}};
     for (const auto& [label, resources] : banks) {
         for (const char* c : {"詞彙題", "綜合測驗(克漏字)", "文意選填", "閱讀測驗"}) {
             if (!fs::exists(resources / "banks" / "gsat-fill.json") && std::string_view(c) == "文意選填") continue;

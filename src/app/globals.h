@@ -87,8 +87,8 @@ struct Globals {
     // The downloaded question updates, read at the first set start of a run.
     std::optional<boost::json::object> downloadedQuestions;
 
-    // Decoded question banks, read on first use; each call of examinationQuestions copies
-    // from them.
+    // Decoded question banks, read on first use; the paper list refers into them and a quiz set
+    // copies the records it takes.
     std::shared_ptr<QuestionBanks> questionBanks;
 
     // The star row and the heart that lib/saveProgress and lib/savePastExam drew last.

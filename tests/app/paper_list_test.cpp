@@ -16,9 +16,9 @@ PaperEntry entry(int year) {
     return {y + " 年考古題", y + "年 ", "C_" + y, "詞彙題", "學測"};
 }
 
-std::vector<std::string> idsOf(const json::array& records) {
+std::vector<std::string> idsOf(std::span<const RecordRef> records) {
     std::vector<std::string> out;
-    for (const auto& r : records) out.push_back(std::string(r.at("N").as_string()));
+    for (const auto& r : records) out.push_back(std::string(r->at("N").as_string()));
     return out;
 }
 
@@ -100,7 +100,7 @@ TEST(PaperList, WrongTypedStoredValuesNeverShowAsAWrongFigure) {
     };
     for (const auto& c : cases) {
         QuestionMarks marks = readMarks(parseJson(c.saveProgress), parseJson(c.pastExam), parseJson(c.notebook));
-        RowFigures f = figuresOf(json::array{rec("a"), rec("b")}, marks);
+        RowFigures f = figuresOf(referTo(json::array{rec("a"), rec("b")}), marks);
         EXPECT_EQ(f.stars, c.stars) << c.saveProgress;
         EXPECT_EQ(f.hearts, c.hearts) << c.pastExam;
         EXPECT_EQ(f.notes, c.notes) << c.notebook;

@@ -146,7 +146,7 @@ TEST(QuizSet, StarLevelsKeepQuestionsWithAtMostThatManyStars) {
               (std::vector<std::string>{"none", "one"}));
     EXPECT_EQ(ids(assembleQuizSet(pool, inBankOrder(SetMode::Stars, 2), marks, kNoUpdates)),
               (std::vector<std::string>{"none", "one", "two"}));
-    EXPECT_EQ(starLevelCount(pool, 2, marks), 3);
+    EXPECT_EQ(starLevelCount(referTo(pool), 2, marks), 3);
 }
 
 TEST(QuizSet, AnEmptySetComesBackEmpty) {

@@ -9,9 +9,17 @@ namespace app {
 
 namespace {
 
-std::optional<long long> yearOf(const json::value& v) {
-    const json::object* o = v.if_object();
-    return o ? recordYear(*o) : std::nullopt;
+std::optional<long long> yearOf(const json::object* o) { return o ? recordYear(*o) : std::nullopt; }
+
+// How many of the records belong to the first `years` runs of equal ZZ.
+template <class YearAt>
+size_t firstYearsEnd(size_t size, double years, YearAt yearAt) {
+    double count = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (i == 0 || yearAt(i) != yearAt(i - 1)) ++count;
+        if (count > years) return i;
+    }
+    return size;
 }
 
 }  // namespace
@@ -22,29 +30,24 @@ std::optional<long long> recordYear(const json::object& record) {
     return static_cast<long long>(*n);
 }
 
-json::array categoryRecords(QuestionBanks& banks, const CategorySource& source) {
-    // One arena per call: copying hundreds of records is mostly allocation, and the arena
-    // frees them all at once. Values moved into a container of other storage are copied
-    // there, so nothing the caller keeps depends on how they were made.
-    json::array out(json::make_shared_resource<json::monotonic_resource>());
+std::vector<RecordRef> categoryRecords(QuestionBanks& banks, const CategorySource& source) {
+    std::vector<RecordRef> out;
+    auto take = [&out](const json::object& o) {
+        auto qq = o.find(field::kPassage);
+        out.push_back({&o, qq == o.end() ? nullptr : qq->value().if_string()});
+    };
+    auto takeAll = [&take](const json::array& records) {
+        for (const auto& r : records) take(r.get_object());
+    };
     switch (source.kind) {
-    case CategorySource::Kind::ByType: {
-        const json::array& all = banks.bank(source.file).records;
-        for (const auto& r : all) {
-            if (numberField(r.get_object(), field::kType) == source.type) out.push_back(r);
+    case CategorySource::Kind::ByType:
+        for (const auto& r : banks.bank(source.file).records) {
+            if (numberField(r.get_object(), field::kType) == source.type) take(r.get_object());
         }
         break;
-    }
-    case CategorySource::Kind::WholeBank: {
-        const json::array& all = banks.bank(source.file).records;
-        out.insert(out.end(), all.begin(), all.end());
-        break;
-    }
+    case CategorySource::Kind::WholeBank: takeAll(banks.bank(source.file).records); break;
     case CategorySource::Kind::Yearly:
-        for (const auto& name : source.yearlyFiles()) {
-            const json::array& year = banks.bank(name).records;
-            out.insert(out.end(), year.begin(), year.end());
-        }
+        for (const auto& name : source.yearlyFiles()) takeAll(banks.bank(name).records);
         break;
     }
     return out;
@@ -52,12 +55,25 @@ json::array categoryRecords(QuestionBanks& banks, const CategorySource& source) 
 
 bool fillsDownPassages(std::string_view category) { return category != "詞彙題" && category != "對話題"; }
 
-void fillDownPassages(json::array& records) {
+void fillDownPassages(std::vector<RecordRef>& records) {
     for (size_t i = 1; i < records.size(); ++i) {
-        json::object* cur = records[i].if_object();
-        const json::object* prev = records[i - 1].if_object();
-        if (!cur || !prev || hasValue(*cur, field::kPassage)) continue;
-        if (auto it = prev->find(field::kPassage); it != prev->end()) (*cur)[field::kPassage] = it->value();
+        RecordRef& cur = records[i];
+        const RecordRef& prev = records[i - 1];
+        if (!cur.record || !prev.record || hasValue(*cur, field::kPassage)) continue;
+        if (prev.passage) cur.passage = prev.passage;
+    }
+}
+
+void fillDownPassages(json::array& records) {
+    std::vector<RecordRef> refs = referTo(records);
+    fillDownPassages(refs);
+    // A passage is taken only from a record that has one of its own, which never changes here.
+    for (size_t i = 0; i < refs.size(); ++i) {
+        json::object* o = records[i].if_object();
+        if (o && refs[i].passage) {
+            auto it = o->find(field::kPassage);
+            if (it == o->end() || it->value().if_string() != refs[i].passage) (*o)[field::kPassage] = *refs[i].passage;
+        }
     }
 }
 
@@ -75,15 +91,26 @@ void fillDownOptions(json::array& records) {
     }
 }
 
-void keepFirstYears(json::array& records, double years) {
-    double count = 0;
+void fillDownOptions(std::vector<RecordRef>& records, RecordStore& store) {
+    // Only the gap-fill banks take this: they are small, so each record is simply copied.
+    json::array copies;
+    copies.reserve(records.size());
+    for (const auto& r : records) copies.push_back(r.record ? json::value(*r, json::storage_ptr()) : json::value());
+    fillDownOptions(copies);
+    const json::array& kept = store.records.emplace_back(std::move(copies));
+    // The passages stay where they are: option letters never touch QQ.
     for (size_t i = 0; i < records.size(); ++i) {
-        if (i == 0 || yearOf(records[i]) != yearOf(records[i - 1])) ++count;
-        if (count > years) {
-            records.erase(records.begin() + static_cast<std::ptrdiff_t>(i), records.end());
-            return;
-        }
+        if (records[i].record) records[i].record = &kept[i].get_object();
     }
+}
+
+void keepFirstYears(json::array& records, double years) {
+    size_t end = firstYearsEnd(records.size(), years, [&](size_t i) { return yearOf(records[i].if_object()); });
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(end), records.end());
+}
+
+void keepFirstYears(std::vector<RecordRef>& records, double years) {
+    records.resize(firstYearsEnd(records.size(), years, [&](size_t i) { return yearOf(records[i].record); }));
 }
 
 double yearRangeSize(App& app) {
@@ -95,27 +122,47 @@ double yearRangeSize(App& app) {
     return k;
 }
 
-Papers splitIntoPapers(json::array records, const std::string& categoryCode, const std::string& examType,
-                       const std::string& category) {
-    Papers out;
+PaperSplit splitIntoPapers(const std::vector<RecordRef>& records, const std::string& categoryCode,
+                           const std::string& examType, const std::string& category) {
+    PaperSplit out;
     std::unordered_map<long long, size_t> paperOfYear;
     std::optional<long long> previous;
     size_t current = 0;
-    for (auto& r : records) {
-        auto year = yearOf(r);
+    for (const auto& r : records) {
+        auto year = yearOf(r.record);
         if (!year) continue;
         if (!previous || *year != *previous) {
-            auto [it, isNew] = paperOfYear.try_emplace(*year, out.table.size());
+            auto [it, isNew] = paperOfYear.try_emplace(*year, out.papers.size());
             if (isNew) {
                 std::string y = std::to_string(*year);
-                out.table.push_back({categoryCode + "_" + y, json::array(records.storage())});
+                out.papers.push_back({categoryCode + "_" + y, {}});
                 out.entries.push_back({y + " 年考古題", y + "年 ", categoryCode + "_" + y, category, examType});
             }
             current = it->second;
             previous = year;
         }
-        out.table[current].records.push_back(std::move(r));
+        out.papers[current].records.push_back(r);
     }
+    return out;
+}
+
+namespace {
+
+json::array copiesOf(const std::vector<RecordRef>& records) {
+    json::array out;
+    out.reserve(records.size());
+    for (const auto& r : records) out.push_back(r.copy());
+    return out;
+}
+
+}  // namespace
+
+Papers splitIntoPapers(const json::array& records, const std::string& categoryCode, const std::string& examType,
+                       const std::string& category) {
+    PaperSplit split = splitIntoPapers(referTo(records), categoryCode, examType, category);
+    Papers out;
+    for (const auto& p : split.papers) out.table.push_back({p.code, copiesOf(p.records)});
+    out.entries = std::move(split.entries);
     return out;
 }
 
@@ -126,7 +173,7 @@ const json::array* findPaper(const PaperTable& papers, std::string_view code) {
     return nullptr;
 }
 
-PaperTable examinationQuestions(App& app) {
+CategoryPapers categoryPapers(App& app) {
     const Globals& g = app.g;
     const std::string category = g.select1;
     const std::string examType = g.select0.value_or("");
@@ -135,15 +182,29 @@ PaperTable examinationQuestions(App& app) {
     if (g.select11 >= 1 && static_cast<size_t>(g.select11) <= g.bookList.size()) row = &g.bookList[g.select11 - 1];
     auto source = g.select0 && row ? categorySource(examType, category) : std::nullopt;
 
-    json::array records = source ? categoryRecords(questionBanks(app), *source) : json::array();
+    auto store = std::make_shared<RecordStore>();
+    std::vector<RecordRef> records;
+    if (source) {
+        records = categoryRecords(questionBanks(app), *source);
+        store->keep = app.g.questionBanks;
+    }
     if (fillsDownPassages(category)) fillDownPassages(records);
-    if (fillsDownOptions(category)) fillDownOptions(records);
+    if (fillsDownOptions(category)) fillDownOptions(records, *store);
     double years = yearRangeSize(app);
     if (app.keys.readNumberOr0("setting_selectRange") == 1) keepFirstYears(records, years);
 
-    Papers papers = splitIntoPapers(std::move(records), row ? row->P : std::string(), examType, category);
-    app.g.ccc = std::move(papers.entries);
-    return std::move(papers.table);
+    PaperSplit split = splitIntoPapers(records, row ? row->P : std::string(), examType, category);
+    app.g.ccc = std::move(split.entries);
+    return {std::move(split.papers), std::move(store)};
 }
+
+PaperTable copyPapers(const CategoryPapers& papers) {
+    PaperTable out;
+    out.reserve(papers.papers.size());
+    for (const auto& p : papers.papers) out.push_back({p.code, copiesOf(p.records)});
+    return out;
+}
+
+PaperTable examinationQuestions(App& app) { return copyPapers(categoryPapers(app)); }
 
 }  // namespace app

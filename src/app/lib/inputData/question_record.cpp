@@ -47,4 +47,11 @@ bool offeredInSets(const json::object& record) {
 
 std::string questionId(const json::object& record) { return textOf(record, field::kId); }
 
+std::string_view questionIdView(const json::object& record) {
+    auto it = record.find(field::kId);
+    if (it == record.end()) return {};
+    const json::string* s = it->value().if_string();
+    return s ? std::string_view(*s) : std::string_view();
+}
+
 }  // namespace app

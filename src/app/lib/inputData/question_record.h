@@ -60,5 +60,7 @@ bool offeredInSets(const json::object& record);
 
 // The question id, or "" when the record has none.
 std::string questionId(const json::object& record);
+// The same without a copy, for the loops over a whole category.
+std::string_view questionIdView(const json::object& record);
 
 }  // namespace app

@@ -133,7 +133,7 @@ const RowFigures& Level1::figuresOf(int row) const {
     return row == 0 ? list_.all : list_.papers[static_cast<size_t>(row - 1)].figures;
 }
 
-json::array Level1::rowRecords(int row) const { return rowPool(list_, row); }
+std::span<const RecordRef> Level1::rowRecords(int row) const { return rowPool(list_, row); }
 
 std::string Level1::rowTitle(int row) const {
     return row == 0 ? "隨機試題" : list_.papers[static_cast<size_t>(row - 1)].entry.Title;

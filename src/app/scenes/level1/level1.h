@@ -23,7 +23,7 @@ public:
 private:
     // Rows count from 0, the random set; row k is the k-th listed paper.
     const RowFigures& figuresOf(int row) const;
-    json::array rowRecords(int row) const;
+    std::span<const RecordRef> rowRecords(int row) const;
     std::string rowTitle(int row) const;
 
     void addTopControls(engine::Group& view);

@@ -20,7 +20,7 @@ const json::object* asTable(const std::optional<json::value>& v) { return v ? v-
 int QuestionMarks::starsOf(std::string_view id) const { return app::starsOf(stars, id); }
 bool QuestionMarks::hasHeart(std::string_view id) const { return app::hasHeart(hearts, id); }
 bool QuestionMarks::isHidden(std::string_view id) const {
-    auto it = notes.find(std::string(id));
+    auto it = notes.find(id);
     return it != notes.end() && it->second;
 }
 
@@ -40,18 +40,22 @@ QuestionMarks readMarks(const std::optional<json::value>& saveProgress, const st
     return m;
 }
 
-void putSubjectBeforePassage(json::object& record) {
+std::optional<std::string> passageWithSubject(const json::object& record, std::string_view passage) {
     auto subject = textField(record, field::kSubject);
-    if (!subject) return;
-    auto passage = textField(record, field::kPassage);
+    if (!subject) return std::nullopt;
     std::string head = "科目:" + *subject;
-    record[field::kPassage] = passage && !passage->empty() ? head + "\n\n" + *passage : head + "\n";
+    return passage.empty() ? head + "\n" : head + "\n\n" + std::string(passage);
 }
 
-RowFigures figuresOf(const json::array& records, const QuestionMarks& marks) {
+void putSubjectBeforePassage(json::object& record) {
+    auto passage = textField(record, field::kPassage);
+    if (auto p = passageWithSubject(record, passage.value_or(""))) record[field::kPassage] = *p;
+}
+
+RowFigures figuresOf(std::span<const RecordRef> records, const QuestionMarks& marks) {
     RowFigures f;
     for (const auto& r : records) {
-        std::string id = questionId(r.get_object());
+        std::string_view id = questionIdView(*r);
         f.hearts += marks.hasHeart(id);
         f.notes += marks.hasNote(id);
         f.stars += marks.starsOf(id);
@@ -60,29 +64,49 @@ RowFigures figuresOf(const json::array& records, const QuestionMarks& marks) {
     return f;
 }
 
-PaperList listPapers(PaperTable table, const std::vector<PaperEntry>& entries, const QuestionMarks& marks) {
+PaperList listPapers(CategoryPapers table, const std::vector<PaperEntry>& entries, const QuestionMarks& marks) {
     PaperList out;
+    out.store = std::make_shared<RecordStore>();
+    out.store->keep = table.store;
+    // Codes are unique; the last paper of a code would win, as a walk over the table would.
+    std::unordered_map<std::string_view, const PaperRefs*> byCode;
+    byCode.reserve(table.papers.size());
+    for (const auto& p : table.papers) byCode.insert_or_assign(std::string_view(p.code), &p);
+
+    std::vector<std::pair<size_t, size_t>> ranges;
     for (const auto& entry : entries) {
-        Paper* paper = nullptr;
-        for (auto& p : table) {
-            if (p.code == entry.P) paper = &p;
+        auto found = byCode.find(entry.P);
+        if (found == byCode.end() || found->second->records.size() < 2) continue;
+        size_t begin = out.records.size();
+        for (RecordRef r : found->second->records) {
+            if (!r.record || !offeredInSets(*r)) continue;
+            if (auto p = passageWithSubject(*r, r.passageText())) r.passage = &out.store->passages.emplace_back(*p);
+            out.records.push_back(r);
         }
-        if (!paper || paper->records.size() < 2) continue;
-        ListedPaper listed{entry, json::array(paper->records.storage()), {}};
-        for (auto& r : paper->records) {
-            json::object* o = r.if_object();
-            if (!o || !offeredInSets(*o)) continue;
-            putSubjectBeforePassage(*o);
-            listed.records.push_back(std::move(r));
-        }
+        ranges.push_back({begin, out.records.size()});
+        out.papers.push_back({entry, {}, {}});
+    }
+    // The views are taken once the records no longer move.
+    for (size_t i = 0; i < out.papers.size(); ++i) {
+        ListedPaper& listed = out.papers[i];
+        auto [begin, end] = ranges[i];
+        listed.records = std::span<const RecordRef>(out.records).subspan(begin, end - begin);
         listed.figures = figuresOf(listed.records, marks);
         out.all.hearts += listed.figures.hearts;
         out.all.notes += listed.figures.notes;
         out.all.stars += listed.figures.stars;
         out.all.maxStars += listed.figures.maxStars;
-        out.papers.push_back(std::move(listed));
     }
     return out;
+}
+
+PaperList listPapers(PaperTable table, const std::vector<PaperEntry>& entries, const QuestionMarks& marks) {
+    auto kept = std::make_shared<PaperTable>(std::move(table));
+    CategoryPapers papers;
+    for (const auto& p : *kept) papers.papers.push_back({p.code, referTo(p.records)});
+    papers.store = std::make_shared<RecordStore>();
+    papers.store->keep = kept;
+    return listPapers(std::move(papers), entries, marks);
 }
 
 json::object completionTable(const PaperList& list) {
@@ -96,20 +120,15 @@ json::object completionTable(const PaperList& list) {
     return out;
 }
 
-json::array rowPool(const PaperList& list, int row) {
+std::span<const RecordRef> rowPool(const PaperList& list, int row) {
     if (row > 0) return list.papers[static_cast<size_t>(row - 1)].records;
-    json::array all;
-    size_t n = 0;
-    for (const auto& p : list.papers) n += p.records.size();
-    all.reserve(n);
-    for (const auto& p : list.papers) all.insert(all.end(), p.records.begin(), p.records.end());
-    return all;
+    return list.records;
 }
 
 PaperListData enterPaperList(App& app) {
     const Globals& g = app.g;
     yearRangeSize(app);
-    PaperTable papers = examinationQuestions(app);
+    CategoryPapers papers = categoryPapers(app);
     PaperListData out;
     out.marks = readMarks(app.tables.load(tables::kSaveProgress), app.tables.load(tables::kPastExam),
                           app.tables.load(tables::kNotebook));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,11 +20,16 @@ namespace app {
 struct QuestionMarks {
     json::object stars;   // "saveProgress.json"
     json::object hearts;  // "pastExam.json"
-    std::unordered_map<std::string, bool> notes;  // "notebook.json": id -> hidden
+    // Looked up by a view of the id, so that counting a category's marks copies no id.
+    struct IdHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    std::unordered_map<std::string, bool, IdHash, std::equal_to<>> notes;  // "notebook.json": id -> hidden
 
     int starsOf(std::string_view id) const;
     bool hasHeart(std::string_view id) const;
-    bool hasNote(std::string_view id) const { return notes.count(std::string(id)) != 0; }
+    bool hasNote(std::string_view id) const { return notes.find(id) != notes.end(); }
     bool isHidden(std::string_view id) const;
 };
 
@@ -39,22 +46,33 @@ struct RowFigures {
 
 struct ListedPaper {
     PaperEntry entry;
-    json::array records;  // after the exclusions, with the subject before the passage
+    std::span<const RecordRef> records;  // after the exclusions, with the subject before the passage
     RowFigures figures;
 };
 
 struct PaperList {
+    PaperList() = default;
+    PaperList(PaperList&&) = default;
+    PaperList& operator=(PaperList&&) = default;
+    // The papers' records are views into `records`, which a copy would not carry along.
+    PaperList(const PaperList&) = delete;
+    PaperList& operator=(const PaperList&) = delete;
+
     std::vector<ListedPaper> papers;
     RowFigures all;  // the random-set row: the sums over every listed paper
+    std::vector<RecordRef> records;  // every listed paper's, in list order
+    std::shared_ptr<RecordStore> store;  // what the records point into
 };
 
 // The papers a category lists: those of `entries` with two records or more (counted before
 // the exclusions), each with the records that can be in a set and its row figures.
+PaperList listPapers(CategoryPapers papers, const std::vector<PaperEntry>& entries, const QuestionMarks& marks);
+// The same for papers of whole records, which the list then keeps.
 PaperList listPapers(PaperTable table, const std::vector<PaperEntry>& entries, const QuestionMarks& marks);
 
-// The records of a row as a new pool: one paper's, or for row 0 (the random set) those of
-// every listed paper in list order.
-json::array rowPool(const PaperList& list, int row);
+// The records of a row: one paper's, or for row 0 (the random set) those of every listed
+// paper in list order. A set copies the ones it takes.
+std::span<const RecordRef> rowPool(const PaperList& list, int row);
 
 // What the paper list computes when it is shown: the category's papers from the banks, the
 // marks from their files, the listed papers with their figures; and the category's
@@ -66,9 +84,11 @@ struct PaperListData {
 PaperListData enterPaperList(App& app);
 
 // "科目:" and the subject before the passage: two line breaks before a passage, one alone.
+// Nothing when the record has no subject.
+std::optional<std::string> passageWithSubject(const json::object& record, std::string_view passage);
 void putSubjectBeforePassage(json::object& record);
 
-RowFigures figuresOf(const json::array& records, const QuestionMarks& marks);
+RowFigures figuresOf(std::span<const RecordRef> records, const QuestionMarks& marks);
 
 // The category's completion file: each listed paper's star sum and maximum, and their sums.
 json::object completionTable(const PaperList& list);

@@ -15,16 +15,27 @@ namespace {
 
 constexpr int kHiddenSortPosition = 50;
 
-std::string_view passageOf(const json::object& r) {
-    auto it = r.find(field::kPassage);
-    const json::string* s = it == r.end() ? nullptr : it->value().if_string();
-    return s ? std::string_view(*s) : std::string_view();
+// Groups over any sequence, given the passage of each element.
+template <class PassageAt>
+std::vector<std::pair<size_t, size_t>> groupsBy(size_t size, PassageAt passageAt) {
+    std::vector<std::pair<size_t, size_t>> groups;
+    std::string_view previous;
+    for (size_t i = 0; i < size; ++i) {
+        std::string_view passage = passageAt(i);
+        if (i == 0 || passage.empty() || passage != previous) {
+            groups.push_back({i, i + 1});
+        } else {
+            groups.back().second = i + 1;
+        }
+        previous = passage;
+    }
+    return groups;
 }
 
 }  // namespace
 
 bool keptByMode(const json::object& record, SetMode mode, int starLevel, const QuestionMarks& marks) {
-    std::string id = questionId(record);
+    std::string_view id = questionIdView(record);
     switch (mode) {
     case SetMode::Ordinary: return true;
     case SetMode::Hearts: return marks.hasHeart(id);
@@ -34,19 +45,12 @@ bool keptByMode(const json::object& record, SetMode mode, int starLevel, const Q
     return false;
 }
 
+std::vector<std::pair<size_t, size_t>> passageGroups(std::span<const RecordRef> records) {
+    return groupsBy(records.size(), [&](size_t i) { return records[i].passageText(); });
+}
+
 std::vector<std::pair<size_t, size_t>> passageGroups(const json::array& records) {
-    std::vector<std::pair<size_t, size_t>> groups;
-    std::string_view previous;
-    for (size_t i = 0; i < records.size(); ++i) {
-        std::string_view passage = passageOf(records[i].get_object());
-        if (i == 0 || passage.empty() || passage != previous) {
-            groups.push_back({i, i + 1});
-        } else {
-            groups.back().second = i + 1;
-        }
-        previous = passage;
-    }
-    return groups;
+    return passageGroups(referTo(records));
 }
 
 std::optional<int> sortPosition(const json::object& record) {
@@ -75,30 +79,35 @@ void applyUpdates(json::array& records, const json::object& updates) {
     }
 }
 
-json::array assembleQuizSet(json::array pool, const SetRequest& request, const QuestionMarks& marks,
+json::array assembleQuizSet(std::span<const RecordRef> pool, const SetRequest& request, const QuestionMarks& marks,
                             const json::object& updates) {
     bool reviewOfMarks = request.mode == SetMode::Hearts || request.mode == SetMode::Notes;
-    json::array set(pool.storage());
-    for (auto& r : pool) {
-        json::object& record = r.get_object();
-        if (!keptByMode(record, request.mode, request.starLevel, marks)) continue;
-        if (marks.isHidden(questionId(record))) {
-            if (!reviewOfMarks) continue;
-            record[field::kSortPosition] = kHiddenSortPosition;
-        }
-        set.push_back(std::move(r));
+    // The set is chosen on references; a hidden question of a review set goes last.
+    struct Pick {
+        const RecordRef* ref;
+        bool hidden;
+    };
+    std::vector<Pick> set;
+    set.reserve(pool.size());
+    for (const auto& r : pool) {
+        if (!keptByMode(*r, request.mode, request.starLevel, marks)) continue;
+        bool hidden = marks.isHidden(questionIdView(*r));
+        if (hidden && !reviewOfMarks) continue;
+        set.push_back({&r, hidden});
     }
 
     if (request.shuffle || request.randomRow) {
-        auto groups = passageGroups(set);
+        auto groups = groupsBy(set.size(), [&](size_t i) { return set[i].ref->passageText(); });
         std::mt19937 random(request.seed);
         for (size_t i = groups.size(); i >= 2; --i) {
             std::uniform_int_distribution<size_t> pick(0, i - 1);
             std::swap(groups[i - 1], groups[pick(random)]);
         }
-        json::array shuffled(set.storage());
+        std::vector<Pick> shuffled;
+        shuffled.reserve(request.randomRow ? std::min(set.size(), 2 * kRandomSetSize) : set.size());
         for (const auto& [begin, end] : groups) {
-            for (size_t k = begin; k < end; ++k) shuffled.push_back(std::move(set[k]));
+            shuffled.insert(shuffled.end(), set.begin() + static_cast<std::ptrdiff_t>(begin),
+                            set.begin() + static_cast<std::ptrdiff_t>(end));
             if (request.randomRow && shuffled.size() > kRandomSetSize) break;
         }
         set = std::move(shuffled);
@@ -106,30 +115,37 @@ json::array assembleQuizSet(json::array pool, const SetRequest& request, const Q
     if (request.randomRow && set.size() > kRandomSetSize) set.resize(kRandomSetSize);
 
     if (request.mode == SetMode::Ordinary) {
-        std::stable_partition(set.begin(), set.end(), [](const json::value& r) { return !hasSeveralAnswers(r.get_object()); });
+        std::stable_partition(set.begin(), set.end(), [](const Pick& p) { return !hasSeveralAnswers(**p.ref); });
     }
 
     // Stable by SE over 0..50; a record with any other SE is in no set.
     std::vector<std::pair<int, size_t>> order;
     order.reserve(set.size());
     for (size_t i = 0; i < set.size(); ++i) {
-        if (auto se = sortPosition(set[i].get_object())) order.push_back({*se, i});
+        std::optional<int> se = set[i].hidden ? kHiddenSortPosition : sortPosition(**set[i].ref);
+        if (se) order.push_back({*se, i});
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    json::array ordered(set.storage());
+    json::array ordered;
     ordered.reserve(order.size());
     for (const auto& [se, i] : order) {
-        json::object& record = set[i].get_object();
+        json::object record = set[i].ref->copy();
+        if (set[i].hidden) record[field::kSortPosition] = kHiddenSortPosition;
         convertRecordTexts(record);
-        ordered.push_back(std::move(set[i]));
+        ordered.push_back(std::move(record));
     }
     applyUpdates(ordered, updates);
     return ordered;
 }
 
-int starLevelCount(const json::array& records, int starLevel, const QuestionMarks& marks) {
+json::array assembleQuizSet(const json::array& pool, const SetRequest& request, const QuestionMarks& marks,
+                            const json::object& updates) {
+    return assembleQuizSet(referTo(pool), request, marks, updates);
+}
+
+int starLevelCount(std::span<const RecordRef> records, int starLevel, const QuestionMarks& marks) {
     int n = 0;
-    for (const auto& r : records) n += keptByMode(r.get_object(), SetMode::Stars, starLevel, marks);
+    for (const auto& r : records) n += keptByMode(*r, SetMode::Stars, starLevel, marks);
     return n;
 }
 

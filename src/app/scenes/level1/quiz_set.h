@@ -24,6 +24,7 @@ bool keptByMode(const json::object& record, SetMode mode, int starLevel, const Q
 
 // Passage groups, as index ranges [begin, end): a new group starts at the first record, at
 // a record without a passage, and where the passage changes.
+std::vector<std::pair<size_t, size_t>> passageGroups(std::span<const RecordRef> records);
 std::vector<std::pair<size_t, size_t>> passageGroups(const json::array& records);
 
 // The order value of a record: missing is 0, a number or a numeric text is itself; nothing
@@ -36,11 +37,14 @@ void applyUpdates(json::array& records, const json::object& updates);
 // The quiz set from a pool of records, in this order: filter by mode; hidden questions out
 // (ordinary, stars) or last (hearts, notes); passage groups shuffled; the random row cut to
 // 80; questions with several answers last (ordinary only); ordered by SE; texts converted;
-// downloaded updates applied last, so that their texts stay exactly as downloaded.
-json::array assembleQuizSet(json::array pool, const SetRequest& request, const QuestionMarks& marks,
+// downloaded updates applied last, so that their texts stay exactly as downloaded. Only the
+// records the set takes are copied: the set is the caller's own.
+json::array assembleQuizSet(std::span<const RecordRef> pool, const SetRequest& request, const QuestionMarks& marks,
+                            const json::object& updates);
+json::array assembleQuizSet(const json::array& pool, const SetRequest& request, const QuestionMarks& marks,
                             const json::object& updates);
 
 // How many of the records a stars set of the level would take, hidden questions included.
-int starLevelCount(const json::array& records, int starLevel, const QuestionMarks& marks);
+int starLevelCount(std::span<const RecordRef> records, int starLevel, const QuestionMarks& marks);
 
 }  // namespace app

@@ -117,7 +117,7 @@ void Level1::openStarPanel(int row) {
     const Globals& g = app_.g;
     Look look = lookFor(g);
     const RowFigures& f = figuresOf(row);
-    json::array records = rowRecords(row);
+    std::span<const RecordRef> records = rowRecords(row);
     double boxH = 268, top = 0;
     engine::Group& panel = openPanel(boxH, "依照星星數量測驗", top);
 
@@ -174,7 +174,7 @@ void Level1::confirmReset(int row, const char* table) {
     app_.platform.showAlert("提示", "是否要重置紀錄?", {"NO", "YES"}, [this, alive, row, table](int button) {
         if (button != 1 || !alive) return;
         json::object marks = app_.tables.loadObject(table);
-        for (const auto& r : rowRecords(row)) marks.erase(questionId(r.get_object()));
+        for (const auto& r : rowRecords(row)) marks.erase(questionIdView(*r));
         app_.tables.save(table, json::value(std::move(marks)));
         rememberRow(row);
         // Built anew, so every figure and the completion file follow the reset.
