@@ -22,7 +22,9 @@ std::vector<std::pair<size_t, size_t>> groupsBy(size_t size, PassageAt passageAt
     std::string_view previous;
     for (size_t i = 0; i < size; ++i) {
         std::string_view passage = passageAt(i);
-        if (i == 0 || passage.empty() || passage != previous) {
+        // Records of one group mostly share the very text: no need to compare it.
+        bool same = passage.data() == previous.data() ? passage.size() == previous.size() : passage == previous;
+        if (i == 0 || passage.empty() || !same) {
             groups.push_back({i, i + 1});
         } else {
             groups.back().second = i + 1;
