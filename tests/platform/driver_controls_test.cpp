@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,31 @@ TEST(DriverControls, BadArgumentsStopTheRunWithExitOne) {
         EXPECT_EQ(run({line}), 1) << line;
     }
     EXPECT_EQ(run({"wait 1.5", "wait +2", "drag 1,2 3,4 100", "expect-bounds - *,*,*,*"}), 0);
+}
+
+// A timer of 500 ms, and the time it fired at, counted from the launch.
+std::unique_ptr<engine::Application> launchTimer(engine::Stage& stage) {
+    auto probe = std::make_unique<Probe>();
+    Probe* p = probe.get();
+    p->status = &stage.overlayLayer().add<engine::Text>("-", 160, 20, engine::TextStyle{});
+    double launched = stage.platform().nowMs();
+    stage.clock().timer(500, [p, &stage, launched] {
+        p->status->setText("fired at " + std::to_string(static_cast<long long>(std::round(
+                                             1000 * (stage.platform().nowMs() - launched)))) + " us");
+    });
+    return probe;
+}
+
+// Frames come every 1000/30 ms in whole milliseconds: the 15th lands on 500 ms, so a drag of
+// 500 ms (15 frames) sees a 500 ms timer fire on its last frame.
+TEST(DriverClock, TheFifteenthFrameIsAtFiveHundredMilliseconds) {
+    vornicqt::QtPlatformConfig config{"/tmp/vornic-driver-clock", "/tmp", "Linux", {}, 1000};
+    for (const char* move : {"drag 5,5 5,5 500", "wait 500"}) {
+        vornicqt::Driver driver(config, 1.7e12, launchTimer);
+        EXPECT_EQ(driver.runLines({move, "expect fired at 500000 us"}, "clock"), 0) << move;
+    }
+    vornicqt::Driver driver(config, 1.7e12, launchTimer);
+    EXPECT_EQ(driver.runLines({"wait 499", "expect -", "wait 1", "expect fired at 500000 us"}, "clock"), 0);
 }
 
 }  // namespace

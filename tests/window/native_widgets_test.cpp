@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app_window.h"
 #include "native_control.h"
 #include "stage.h"
 #include "stage_widget.h"
@@ -18,15 +19,14 @@
 namespace {
 
 struct WindowFixture : testing::Test {
-    vornicqt::WindowPlatform platform{vornicqt::QtPlatformConfig{"/tmp/vornic-native-widgets", "/tmp", "Linux", {}, 1000}};
-    engine::Stage stage{platform};
-    vornicqt::StageWidget window{stage, platform};
+    vornicqt::AppWindow appWindow{vornicqt::QtPlatformConfig{"/tmp/vornic-native-widgets", "/tmp", "Linux", {}, 1000}};
+    vornicqt::WindowPlatform& platform = appWindow.platform;
+    engine::Stage& stage = appWindow.stage;
+    vornicqt::StageWidget& window = appWindow.window;
     engine::TextBox* box = nullptr;
     std::vector<std::string> events;
 
     void SetUp() override {
-        platform.attach(&window);
-        platform.afterCallback = [this] { stage.settle(); };
         window.resize(320, 480);  // one pixel a unit
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

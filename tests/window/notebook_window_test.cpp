@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "app_context.h"
+#include "app_window.h"
 #include "lib/notebook/notebook.h"
 #include "stage.h"
 #include "stage_widget.h"
@@ -39,14 +40,13 @@ engine::DisplayObject* findNamed(engine::Group& g, const std::string& name) {
 
 struct NotebookWindow : testing::Test {
     QTemporaryDir docs;
-    vornicqt::WindowPlatform platform{vornicqt::QtPlatformConfig{docs.path(), "/tmp", "Linux", {}, 1000}};
-    engine::Stage stage{platform};
-    vornicqt::StageWidget window{stage, platform};
+    vornicqt::AppWindow appWindow{vornicqt::QtPlatformConfig{docs.path(), "/tmp", "Linux", {}, 1000}};
+    vornicqt::WindowPlatform& platform = appWindow.platform;
+    engine::Stage& stage = appWindow.stage;
+    vornicqt::StageWidget& window = appWindow.window;
     app::App app{stage, app::LaunchOptions{}};
 
     void SetUp() override {
-        platform.attach(&window);
-        platform.afterCallback = [this] { stage.settle(); };
         window.resize(320, 480);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 
 #include "app_context.h"
+#include "app_window.h"
 #include "lib/libWebView/web_view_overlay.h"
 #include "loopback_server.h"
 #include "native_control.h"
@@ -39,16 +40,15 @@ T* findNamed(engine::Group& g, const std::string& name) {
 }
 
 struct OverlayFixture : testing::Test {
-    vornicqt::WindowPlatform platform{vornicqt::QtPlatformConfig{"/tmp/vornic-web-overlay", VORNIC_RESOURCES, "Linux", {}, 1000}};
-    engine::Stage stage{platform};
-    vornicqt::StageWidget window{stage, platform};
+    vornicqt::AppWindow appWindow{vornicqt::QtPlatformConfig{"/tmp/vornic-web-overlay", VORNIC_RESOURCES, "Linux", {}, 1000}};
+    vornicqt::WindowPlatform& platform = appWindow.platform;
+    engine::Stage& stage = appWindow.stage;
+    vornicqt::StageWidget& window = appWindow.window;
     app::App app{stage, app::LaunchOptions{}};
     LoopbackServer server;
     int finished = 0;
 
     void SetUp() override {
-        platform.attach(&window);
-        platform.afterCallback = [this] { stage.settle(); };
         window.resize(320, 480);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

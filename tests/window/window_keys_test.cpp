@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app_context.h"
+#include "app_window.h"
 #include "main/startup.h"
 #include "stage.h"
 #include "stage_widget.h"
@@ -62,14 +63,10 @@ std::string readDoc(const QTemporaryDir& docs, const char* name) {
 TEST(WindowKeys, AQuizFromTheChooserToTheResultsByKeys) {
     QTemporaryDir docs;
     vornicqt::QtPlatformConfig config{docs.path(), VORNIC_RESOURCES, "Win", {}, 1000};
-    vornicqt::WindowPlatform platform(config);
-    engine::Stage stage(platform);
-    vornicqt::StageWidget window(stage, platform);
-    platform.attach(&window);
-    platform.afterCallback = [&] {
-        stage.settle();
-        window.wake();
-    };
+    vornicqt::AppWindow appWindow(config);
+    vornicqt::WindowPlatform& platform = appWindow.platform;
+    engine::Stage& stage = appWindow.stage;
+    vornicqt::StageWidget& window = appWindow.window;
     window.resize(320, 480);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "stage_widget.h"
 
@@ -54,7 +56,16 @@ public:
     explicit App(const QString& docs) {
         std::string binary = VORNIC_BINARY, docsArg = docs.toStdString();
         const char* argv[] = {binary.c_str(), "--documents", docsArg.c_str(), nullptr};
-        if (posix_spawn(&pid_, binary.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        // The app opens its window on the virtual X server, whatever window system the
+        // environment names (a headless run sets the offscreen one).
+        std::vector<std::string> env{"QT_QPA_PLATFORM=xcb"};
+        for (char** e = environ; *e; ++e) {
+            if (!std::string_view(*e).starts_with("QT_QPA_PLATFORM=")) env.emplace_back(*e);
+        }
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, binary.c_str(), nullptr, nullptr, const_cast<char**>(argv), envp.data()) != 0) pid_ = 0;
     }
     ~App() {
         if (pid_ > 0) {

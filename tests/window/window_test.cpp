@@ -11,7 +11,9 @@
 TEST(Window, PaintsTheFirstScreen) {
     QTemporaryDir docs;
     QString shot = QDir(docs.path()).filePath("window.png");
-    QString cmd = QString("xvfb-run -a -s '-screen 0 1024x1536x24' %1 --documents %2/docs --window-shot %3")
+    // The window opens on the virtual X server, whatever window system the environment names.
+    QString cmd = QString("env QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1024x1536x24' %1 --documents %2/docs "
+                          "--window-shot %3")
                       .arg(VORNIC_BINARY, docs.path(), shot);
     ASSERT_EQ(std::system(cmd.toUtf8().constData()), 0) << cmd.toStdString();
     QImage img(shot);

@@ -1,6 +1,4 @@
 // vornic: the desktop app, and with --headless the driver that runs a script offscreen.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -13,13 +11,12 @@
 #include <optional>
 #include <string_view>
 
+#include "app_window.h"
 #include "build_settings.h"
 #include "headless/driver.h"
 #include "main/startup.h"
 #include "progress_transfer.h"
-#include "stage_widget.h"
 #include "startup_figure.h"
-#include "window_platform.h"
 
 namespace {
 
@@ -50,9 +47,7 @@ int main(int argc, char** argv) {
     if (headless || transfer) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
-        // The web view's sandbox cannot start for root; it stays on for everyone else.
-        if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        vornicqt::prepareWindowApplication();
     }
     // "--platform" names the build to behave as; Qt would take it for its window system.
     QStringList arguments;
@@ -134,15 +129,10 @@ int main(int argc, char** argv) {
         return driver.runFile(cli.value(script));
     }
 
-    vornicqt::WindowPlatform platform(config);
-    engine::Stage stage(platform);
-    vornicqt::StageWidget window(stage, platform);
-    platform.attach(&window);
-    platform.afterCallback = [&] {
-        stage.settle();
-        window.wake();
-    };
-    window.onResized = [&] { platform.relayoutControls(); };
+    vornicqt::AppWindow appWindow(config);
+    vornicqt::WindowPlatform& platform = appWindow.platform;
+    engine::Stage& stage = appWindow.stage;
+    vornicqt::StageWidget& window = appWindow.window;
     window.setWindowTitle("Vornic");
     window.setWindowIcon(QIcon(QDir(config.resourceDir).filePath("icon/vornic.png")));
     // A 2:3 window fitted to the screen.

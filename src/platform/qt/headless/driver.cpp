@@ -35,7 +35,7 @@ std::string unescape(const std::string& s) {
 }  // namespace
 
 Driver::Driver(QtPlatformConfig config, double startEpochMs, Launcher launcher)
-    : config_(std::move(config)), launcher_(std::move(launcher)), now_(startEpochMs) {
+    : config_(std::move(config)), launcher_(std::move(launcher)), now_(startEpochMs), frameOrigin_(startEpochMs) {
     platform_ = std::make_unique<HeadlessPlatform>(config_);
     platform_->setClock([this] { return now_; });
 }
@@ -62,16 +62,28 @@ void Driver::shutdown() {
 }
 
 void Driver::frame() {
-    now_ += engine::Clock::kFrameMs;
+    // Frames land on whole milliseconds counted from the last time the clock was set, so the
+    // 15th frame is at 500 ms, not at a sum of thirds just short of it.
+    ++framesSinceOrigin_;
+    now_ = frameOrigin_ + std::round(static_cast<double>(framesSinceOrigin_) * engine::Clock::kFrameMs);
     stage_->tick(now_);
     QCoreApplication::processEvents();
 }
 
+void Driver::setClock(double ms) {
+    now_ = ms;
+    frameOrigin_ = ms;
+    framesSinceOrigin_ = 0;
+}
+
 void Driver::frames(double ms) {
     double end = now_ + ms;
-    while (now_ + engine::Clock::kFrameMs <= end + 1e-6) frame();
+    auto nextFrame = [this] {
+        return frameOrigin_ + std::round(static_cast<double>(framesSinceOrigin_ + 1) * engine::Clock::kFrameMs);
+    };
+    while (nextFrame() <= end) frame();
     if (now_ < end) {
-        now_ = end;
+        setClock(end);
         stage_->tick(now_);
     }
 }

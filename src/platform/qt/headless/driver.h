@@ -35,6 +35,7 @@ private:
     void shutdown();
     void frames(double ms);
     void frame();
+    void setClock(double ms);
     void letIoFinish();
     void touchAt(engine::Point p, engine::TouchPhase phase);
     bool tapText(const std::string& text, std::string& error);
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<engine::Stage> stage_;
     std::unique_ptr<engine::Application> app_;
     double now_;
+    double frameOrigin_;
+    long long framesSinceOrigin_ = 0;
     bool launched_ = false;
 };
 
