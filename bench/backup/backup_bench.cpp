@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fake_platform.h"
+#include "lib/backup/recovery.h"
 #include "lib/backup/snapshots.h"
 
 namespace {

@@ -1,33 +1,20 @@
-// Snapshots, recovery, archives and import as functions over the in-memory platform.
+// Snapshots and recovery as functions over the in-memory platform.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "fake_platform.h"
+#include "backup_fixture.h"
 #include "lib/backup/archive.h"
 #include "lib/backup/progress_files.h"
+#include "lib/backup/recovery.h"
+#include "lib/backup/recovery_messages.h"
 #include "lib/backup/snapshots.h"
 #include "lib/backup/transfer.h"
 
 using namespace app;
+using namespace backuptest;
 using testsupport::FakePlatform;
 
 namespace {
-
-constexpr double kDayMs = 86400e3;
-// 2025-12-22 10:40:00 UTC; the tests run with TZ=UTC.
-constexpr double kStartMs = 1766400000e3;
-
-const std::string kGoodProgress = R"({"q1":{"star":2}})";
-
-struct Utc : ::testing::Environment {
-    void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-};
 [[maybe_unused]] auto* const utc = ::testing::AddGlobalTestEnvironment(new Utc);
-
 }  // namespace
 
 TEST(ProgressFiles, TheFixedListAndEveryCategorysCompletionFile) {
@@ -37,10 +24,14 @@ TEST(ProgressFiles, TheFixedListAndEveryCategorysCompletionFile) {
     };
     const Case cases[] = {
         {"saveProgress.json", true, true}, {"pastExam.json", true, true},    {"notebook.json", true, true},
-        {"statistics.json", true, true},   {"A01_starCount.json", true, true}, {"sumUsedTime", true, false},
-        {"setting_random", true, false},   {"page07_mode11", true, false},  {"select0", false, false},
-        {"downloadedQuestions.json", false, false}, {"continueQuiz.json", false, false},
-        {"_starCount.json", false, false}, {"x/_starCount.json", false, false}, {"..A_starCount.json", false, false},
+        {"statistics.json", true, true},   {"A01_starCount.json", true, true}, {"107040_1201_starCount.json", true, true},
+        {"sumUsedTime", true, false},      {"setting_random", true, false},  {"page07_mode11", true, false},
+        {"select0", false, false},         {"downloadedQuestions.json", false, false},
+        {"continueQuiz.json", false, false}, {"_starCount.json", false, false}, {"x/_starCount.json", false, false},
+        {"..A_starCount.json", false, false},
+        // Names the app never writes: a code with a line end, a dot or a space.
+        {"\n_starCount.json", false, false}, {".hidden_starCount.json", false, false},
+        {"A 1_starCount.json", false, false}, {"A01_starCount.json.broken-20251222-104000", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,10 +55,18 @@ TEST(ProgressFiles, CollectLeavesOutTablesThatDoNotDecodeAndOtherFiles) {
 
 TEST(Snapshots, NamesSortByTimeAndNeverLookLikeAnInterruptedWrite) {
     EXPECT_EQ(snapshotName(kStartMs), "20251222-104000.json");
+    EXPECT_EQ(snapshotName(kStartMs, SnapshotKind::BeforeImport), "20251222-104000-before-import.json");
+    EXPECT_EQ(snapshotName(kStartMs, SnapshotKind::Imported), "20251222-104000-imported.json");
     EXPECT_LT(snapshotName(kStartMs), snapshotName(kStartMs + kDayMs));
-    EXPECT_TRUE(isSnapshotName("20251222-104000.json"));
+    EXPECT_EQ(snapshotDay("20251222-104000-imported.json"), "2025-12-22");
+    for (auto kind : {SnapshotKind::Daily, SnapshotKind::BeforeImport, SnapshotKind::Imported}) {
+        auto parsed = parseSnapshotName(snapshotName(kStartMs, kind));
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->kind, kind);
+        EXPECT_EQ(parsed->stamp, "20251222-104000");
+    }
     for (const char* other : {"20251222-104000.json.a1B2c3", "2025122-104000.json", "20251222_104000.json",
-                              "x0251222-104000.json", "notes.json"}) {
+                              "x0251222-104000.json", "notes.json", "20251222-104000-other.json"}) {
         EXPECT_FALSE(isSnapshotName(other)) << other;
     }
 }
@@ -75,12 +74,12 @@ TEST(Snapshots, NamesSortByTimeAndNeverLookLikeAnInterruptedWrite) {
 TEST(Snapshots, OneACalendarDayAndTheNewestSevenKept) {
     FakePlatform p;
     p.documents["saveProgress.json"] = kGoodProgress;
-    EXPECT_TRUE(takeDailySnapshot(p, kStartMs));
+    EXPECT_EQ(takeDailySnapshot(p, kStartMs), DailySnapshot::Taken);
     // Later the same day, and just before midnight: no second one.
-    EXPECT_FALSE(takeDailySnapshot(p, kStartMs + 3600e3));
-    EXPECT_FALSE(takeDailySnapshot(p, kStartMs + 13 * 3600e3 + 19 * 60e3));
+    EXPECT_EQ(takeDailySnapshot(p, kStartMs + 3600e3), DailySnapshot::AlreadyToday);
+    EXPECT_EQ(takeDailySnapshot(p, kStartMs + 13 * 3600e3 + 19 * 60e3), DailySnapshot::AlreadyToday);
     EXPECT_EQ(p.backups.size(), 1u);
-    for (int day = 1; day < 10; ++day) EXPECT_TRUE(takeDailySnapshot(p, kStartMs + day * kDayMs));
+    for (int day = 1; day < 10; ++day) EXPECT_EQ(takeDailySnapshot(p, kStartMs + day * kDayMs), DailySnapshot::Taken);
     auto kept = snapshotsNewestFirst(p);
     ASSERT_EQ(kept.size(), 7u);
     EXPECT_EQ(kept.front(), snapshotName(kStartMs + 9 * kDayMs));
@@ -96,20 +95,46 @@ TEST(Snapshots, RotationLeavesOtherFilesOfTheBackupPlaceAlone) {
     EXPECT_EQ(p.backups.at("notes.txt"), "mine");
 }
 
+// Imports (their two snapshots each) and damaged snapshots take no place of a good daily one.
+TEST(Snapshots, SevenGoodDailyOnesAreKeptBesideImportsAndDamagedOnes) {
+    FakePlatform p;
+    p.documents["sumAllNum"] = "1";
+    for (int day = 0; day < 7; ++day) {
+        ASSERT_EQ(takeDailySnapshot(p, kStartMs + day * kDayMs), DailySnapshot::Taken);
+        ASSERT_TRUE(importProgress(p, encodeArchive({{"sumAllNum", std::to_string(day + 2)}}),
+                                   kStartMs + day * kDayMs + 3600e3)
+                        .ok);
+    }
+    // Two damaged daily ones, the newest of all among them.
+    p.backups[snapshotName(kStartMs + 7 * kDayMs)] = "{\"format\":\"vornic-pro";
+    p.backups[snapshotName(kStartMs + 6 * kDayMs + 7200e3)] = "";
+    ASSERT_EQ(takeDailySnapshot(p, kStartMs + 8 * kDayMs), DailySnapshot::Taken);
+    auto daily = snapshotsNewestFirst(p);
+    std::size_t good = 0;
+    for (const auto& n : daily) good += goodSnapshot(p, n);
+    EXPECT_EQ(good, 7u);
+    // Only the oldest good one went: seven good ones and the two damaged ones between them.
+    EXPECT_EQ(daily.size(), 9u);
+    EXPECT_FALSE(p.backups.count(snapshotName(kStartMs)));
+    EXPECT_TRUE(p.backups.count(snapshotName(kStartMs + kDayMs)));
+    EXPECT_EQ(snapshotsNewestFirst(p, SnapshotKind::BeforeImport).size(), kImportSnapshotsKept);
+    EXPECT_EQ(snapshotsNewestFirst(p, SnapshotKind::Imported).size(), kImportSnapshotsKept);
+}
+
 TEST(Snapshots, AFirstLaunchOrAnUnwritableBackupPlaceTakesNone) {
     FakePlatform empty;
-    EXPECT_FALSE(takeDailySnapshot(empty, kStartMs));
+    EXPECT_EQ(takeDailySnapshot(empty, kStartMs), DailySnapshot::NothingToKeep);
     EXPECT_TRUE(empty.backups.empty());
     FakePlatform full;
     full.documents["sumAllNum"] = "1";
     full.failBackupWrites = true;
-    EXPECT_FALSE(takeDailySnapshot(full, kStartMs));
+    EXPECT_EQ(takeDailySnapshot(full, kStartMs), DailySnapshot::Failed);
     EXPECT_EQ(full.documents.at("sumAllNum"), "1");
 }
 
 TEST(Recovery, ABrokenTableComesBackFromTheNewestSoundCopyAndIsKeptAside) {
     FakePlatform p;
-    p.documents["saveProgress.json"] = R"({"q1":{"star":1}})";
+    p.documents["saveProgress.json"] = R"({"q1":1})";
     takeDailySnapshot(p, kStartMs);
     p.documents["saveProgress.json"] = kGoodProgress;
     takeDailySnapshot(p, kStartMs + kDayMs);
@@ -117,8 +142,11 @@ TEST(Recovery, ABrokenTableComesBackFromTheNewestSoundCopyAndIsKeptAside) {
     p.backups[snapshotName(kStartMs + 2 * kDayMs)] = R"({"format":"vornic-progress","vers)";
     p.documents["saveProgress.json"] = "{\"q1\":{\"st";
     p.documents["pastExam.json"] = "{}";
-    auto restored = recoverBrokenTables(p, kStartMs + 2 * kDayMs);
-    EXPECT_EQ(restored, std::vector<std::string>{"saveProgress.json"});
+    auto recoveries = recoverBrokenTables(p, kStartMs + 2 * kDayMs);
+    ASSERT_EQ(recoveries.size(), 1u);
+    EXPECT_EQ(recoveries[0].name, "saveProgress.json");
+    EXPECT_EQ(recoveries[0].snapshot, snapshotName(kStartMs + kDayMs));
+    EXPECT_EQ(recoveries[0].keptAs, "saveProgress.json.broken-20251224-104000");
     EXPECT_EQ(p.documents.at("saveProgress.json"), kGoodProgress);
     EXPECT_EQ(p.documents.at("saveProgress.json.broken-20251224-104000"), "{\"q1\":{\"st");
     EXPECT_EQ(p.documents.at("pastExam.json"), "{}");
@@ -140,7 +168,9 @@ TEST(Recovery, ASecondBreakTheSameSecondKeepsBothBrokenFiles) {
 TEST(Recovery, WithoutASnapshotTheBrokenFileIsStillKeptBeforeAnyWriteCanReplaceIt) {
     FakePlatform p;
     p.documents["statistics.json"] = "[{\"right";
-    EXPECT_TRUE(recoverBrokenTables(p, kStartMs).empty());
+    auto recoveries = recoverBrokenTables(p, kStartMs);
+    ASSERT_EQ(recoveries.size(), 1u);
+    EXPECT_FALSE(recoveries[0].snapshot);
     EXPECT_FALSE(p.documents.count("statistics.json"));
     EXPECT_EQ(p.documents.at("statistics.json.broken-20251222-104000"), "[{\"right");
 }
@@ -155,93 +185,47 @@ TEST(Recovery, AFileThatCannotBeKeptAsideIsLeftAsItIs) {
     EXPECT_EQ(p.documents.at("saveProgress.json"), "broken");
 }
 
-TEST(Archive, ExportThenImportGivesTheSameFiles) {
-    FakePlatform from;
-    from.documents = {{"saveProgress.json", kGoodProgress}, {"notebook.json", R"({"q1":"筆記"})"},
-                      {"C03_starCount.json", R"({"1":3})"}, {"sumUsedTime", "123456"},
-                      {"page07_mode11", "0.95"}, {"select0", "統測"}};
-    TransferResult exported;
-    std::string archive = exportProgress(from, exported);
-    EXPECT_EQ(exported.files, 5);
-    FakePlatform to;
-    auto imported = importProgress(to, archive, kStartMs);
-    ASSERT_TRUE(imported.ok) << imported.message;
-    auto expected = from.documents;
-    expected.erase("select0");
-    EXPECT_EQ(to.documents, expected);
-    // Nothing was there to keep, so no snapshot.
-    EXPECT_TRUE(to.backups.empty());
+// The day's snapshot was taken before the import: a table that breaks after it must not come
+// back as the old machine's beside the imported ones.
+TEST(Recovery, AfterAnImportOnlyTheImportedProgressServes) {
+    FakePlatform p;
+    p.documents = {{"saveProgress.json", R"({"old":1})"}, {"notebook.json", R"({"old":"舊"})"}};
+    ASSERT_EQ(takeDailySnapshot(p, kStartMs), DailySnapshot::Taken);
+    ASSERT_TRUE(importProgress(p, encodeArchive({{"saveProgress.json", R"({"new":3})"}}), kStartMs + 3600e3).ok);
+    EXPECT_FALSE(p.documents.count("notebook.json"));
+
+    p.documents["saveProgress.json"] = "{\"new\":";
+    p.documents["notebook.json"] = "{\"x";  // the import removed it; a copy from before must not return
+    auto recoveries = recoverBrokenTables(p, kStartMs + 7200e3);
+    ASSERT_EQ(recoveries.size(), 2u);
+    EXPECT_EQ(p.documents.at("saveProgress.json"), R"({"new":3})");
+    EXPECT_FALSE(p.documents.count("notebook.json"));
+    EXPECT_EQ(restoredToast(recoveries), "已從備份還原：星星（2025-12-22 的備份）");
+    EXPECT_EQ(lostTablesMessage(recoveries),
+              "「筆記」的資料已損毀，也找不到可用的備份，只能從頭開始。損毀的檔案保留在 App 的資料夾中："
+              "notebook.json.broken-20251222-124000。");
+
+    // A daily snapshot after the import serves before the import's own.
+    p.documents["saveProgress.json"] = R"({"new":2})";
+    ASSERT_EQ(takeDailySnapshot(p, kStartMs + kDayMs), DailySnapshot::Taken);
+    p.documents["saveProgress.json"] = "";
+    recoverBrokenTables(p, kStartMs + kDayMs + 60e3);
+    EXPECT_EQ(p.documents.at("saveProgress.json"), R"({"new":2})");
 }
 
-TEST(Archive, ImportKeepsTheReplacedProgressInASnapshotFirst) {
-    FakePlatform from;
-    from.documents["saveProgress.json"] = kGoodProgress;
-    TransferResult exported;
-    std::string archive = exportProgress(from, exported);
-    FakePlatform to;
-    to.documents = {{"saveProgress.json", R"({"old":1})"}, {"A01_starCount.json", "{}"}, {"select0", "學測"}};
-    ASSERT_TRUE(importProgress(to, archive, kStartMs).ok);
-    EXPECT_EQ(to.documents.at("saveProgress.json"), kGoodProgress);
-    EXPECT_FALSE(to.documents.count("A01_starCount.json"));
-    EXPECT_EQ(to.documents.at("select0"), "學測");  // not progress: untouched
-    auto snapshot = checkArchive(to.backups.at(snapshotName(kStartMs)));
-    ASSERT_TRUE(snapshot.ok());
-    EXPECT_EQ(snapshot.files.at("saveProgress.json"), R"({"old":1})");
-    EXPECT_EQ(snapshot.files.at("A01_starCount.json"), "{}");
-}
-
-TEST(Archive, WithoutASnapshotImportChangesNothing) {
-    FakePlatform to;
-    to.documents["saveProgress.json"] = R"({"old":1})";
-    to.failBackupWrites = true;
-    auto result = importProgress(to, encodeArchive({{"saveProgress.json", kGoodProgress}}), kStartMs);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(to.documents.at("saveProgress.json"), R"({"old":1})");
-}
-
-TEST(Archive, BadArchivesAreRefusedWholeAndChangeNothing) {
-    const std::string good = encodeArchive({{"saveProgress.json", kGoodProgress}, {"sumAllNum", "3"}});
-    auto withFiles = [](const std::string& files) {
-        return R"({"format":"vornic-progress","version":1,"files":)" + files + "}";
+TEST(Recovery, TheToastNamesEachTableAndTheDayOfItsCopy) {
+    std::vector<Recovery> none;
+    EXPECT_FALSE(restoredToast(none));
+    EXPECT_FALSE(lostTablesMessage(none));
+    std::vector<Recovery> some = {
+        {"saveProgress.json", "k1", "20251223-104000.json"},
+        {"A01_starCount.json", "k2", "20251222-104000.json"},
+        {"notebook.json", "k3", "20251223-104000.json"},
+        {"B01_starCount.json", "k4", "20251222-104000.json"},
+        {"statistics.json", "statistics.json.broken-1", std::nullopt},
     };
-    struct Case {
-        const char* what;
-        std::string text;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"cut short", good.substr(0, good.size() - 3), "does not decode"},
-        {"empty", "", "does not decode"},
-        {"other version", R"({"format":"vornic-progress","version":2,"files":{}})", "version 2"},
-        {"no version", R"({"format":"vornic-progress","files":{}})", "version none"},
-        {"version as text", R"({"format":"vornic-progress","version":"1","files":{}})", "version none"},
-        {"other format", R"({"format":"zip","version":1,"files":{}})", "not a progress archive"},
-        {"not an object", "[1,2]", "not a progress archive"},
-        {"no file list", R"({"format":"vornic-progress","version":1})", "no file list"},
-        {"name with a folder", withFiles(R"({"sub/saveProgress.json":"{}"})"), "not a plain file name"},
-        {"name that climbs out", withFiles(R"({"../sumAllNum":"1"})"), "not a plain file name"},
-        {"backslash", withFiles(R"({"a\\b_starCount.json":"{}"})"), "not a plain file name"},
-        {"dots", withFiles(R"({"..":"{}"})"), "not a plain file name"},
-        {"not a progress file", withFiles(R"({"downloadedQuestions.json":"{}"})"), "no progress file"},
-        {"table that does not decode", withFiles(R"({"sumAllNum":"1","notebook.json":"{\"q1\":"})"), "not sound"},
-        {"content not text", withFiles(R"({"saveProgress.json":{"q1":1}})"), "not text"},
-        {"key file too long", withFiles(R"({"sumAllNum":")" + std::string(20000, '1') + "\"}"), "not sound"},
-        {"huge", std::string(kMaxArchiveBytes + 1, ' '), "larger than"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto check = checkArchive(c.text);
-        EXPECT_FALSE(check.ok());
-        EXPECT_NE(check.error.find(c.says), std::string::npos) << check.error;
-        EXPECT_TRUE(check.files.empty());
-        FakePlatform p;
-        p.documents = {{"saveProgress.json", R"({"old":1})"}, {"sumAllNum", "9"}};
-        const auto before = p.documents;
-        auto result = importProgress(p, c.text, kStartMs);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message.rfind("Refused: ", 0), 0u) << result.message;
-        EXPECT_EQ(p.documents, before);
-        EXPECT_TRUE(p.backups.empty());
-    }
-    EXPECT_TRUE(checkArchive(good).ok());
+    EXPECT_EQ(restoredToast(some), "已從備份還原：完成度（2025-12-22 的備份）；星星、筆記（2025-12-23 的備份）");
+    EXPECT_EQ(lostTablesMessage(some),
+              "「測驗紀錄」的資料已損毀，也找不到可用的備份，只能從頭開始。損毀的檔案保留在 App 的資料夾中："
+              "statistics.json.broken-1。");
 }

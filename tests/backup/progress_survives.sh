@@ -14,8 +14,10 @@ launch() {  # launch DOCS EPOCH [SCRIPT]
     { cat "$work/out" >&2; fail "launch at $2 failed"; }
 }
 snapshots() { find "$1/backups" -maxdepth 1 -type f -name '*.json' 2>/dev/null | wc -l; }
-# A listing of every file under a folder with its content's checksum.
+# A listing of every file under a folder with its content's checksum; progress() leaves out
+# the snapshots.
 state() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha1sum); }
+progress() { (cd "$1" && find . -path ./backups -prune -o -type f -print0 | sort -z | xargs -0 -r sha1sum); }
 
 # Eight days give seven snapshots, the newest kept.
 docs=$work/days
@@ -56,18 +58,34 @@ launch "$docs" $((start + 7200))
 src=$work/from
 dst=$work/to
 mkdir -p "$src" "$dst"
-printf '{"q1":{"star":3},"q2":{"star":1}}' >"$src/saveProgress.json"
-printf '{"q9":true}' >"$src/pastExam.json"
+printf '{"q1":3,"q2":1}' >"$src/saveProgress.json"
+printf '{"q9":1}' >"$src/pastExam.json"
 printf '{"q1":"筆記 note"}' >"$src/notebook.json"
-printf '[{"rightNum":3}]' >"$src/statistics.json"
-printf '{"1":5}' >"$src/A01_starCount.json"
+printf '{"學測詞彙題":[{"n":"110","w":1,"r":3,"t":"2025-12-22 10:40"}]}' >"$src/statistics.json"
+printf '{"starCount":5,"allStarCount":9}' >"$src/A01_starCount.json"
 printf '[0.2,0.4,0.6]' >"$src/rgbs.json"
 printf '0.95' >"$src/page07_mode11"
 printf '42' >"$src/sumAllNum"
 # No window is needed: it runs without a display, and takes the option in either form.
 env -u DISPLAY -u WAYLAND_DISPLAY "$vornic" --export-progress="$work/moved.json" --documents "$src" >"$work/out" 2>&1 || fail "export failed"
 "$vornic" --import-progress "$work/moved.json" --documents "$dst" >"$work/out" 2>&1 || fail "import failed"
-[ "$(state "$src")" = "$(state "$dst")" ] || fail "import gave other files: $(diff <(state "$src") <(state "$dst"))"
+[ "$(progress "$src")" = "$(progress "$dst")" ] || fail "import gave other files: $(diff <(progress "$src") <(progress "$dst"))"
+[ -f "$dst/backups/$(ls "$dst/backups" | grep -- '-imported.json$')" ] || fail "no snapshot of the imported progress"
+
+# Export from a folder that does not exist, or holds no progress: a message, no archive, and
+# no folder made.
+rc=0
+"$vornic" --export-progress "$work/none.json" --documents "$work/mistyped" >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" -ne 0 ] && grep -q '^Refused: the documents folder .* does not exist' "$work/err" ||
+  fail "export from a missing folder: rc $rc, $(cat "$work/err")"
+[ ! -e "$work/mistyped" ] && [ ! -e "$work/none.json" ] || fail "export from a missing folder made files"
+mkdir -p "$work/fresh"
+printf '學測' >"$work/fresh/select0"
+rc=0
+"$vornic" --export-progress "$work/none.json" --documents "$work/fresh" >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" -ne 0 ] && grep -q '^Refused: the documents folder holds no progress' "$work/err" ||
+  fail "export of no progress: rc $rc, $(cat "$work/err")"
+[ ! -e "$work/none.json" ] || fail "export of no progress wrote an archive"
 
 # Import takes a snapshot of the progress it replaces.
 other=$work/other
@@ -76,7 +94,9 @@ printf '{"old":{"star":1}}' >"$other/saveProgress.json"
 printf '{"1":2}' >"$other/B02_starCount.json"
 "$vornic" --import-progress "$work/moved.json" --documents "$other" --now "$start" >"$work/out" 2>&1 ||
   fail "import over progress failed"
-grep -q '"old' "$other/backups/20251222-104000.json" || fail "no snapshot of the replaced progress"
+grep -q '"old' "$other/backups/20251222-104000-before-import.json" || fail "no snapshot of the replaced progress"
+grep -qx 'Removed: B02_starCount.json' "$work/out" && grep -q '^Replaced: saveProgress.json$' "$work/out" ||
+  fail "the import did not list what it replaced and removed: $(cat "$work/out")"
 [ ! -f "$other/B02_starCount.json" ] || fail "a progress file the archive lacks was kept"
 cmp -s "$other/saveProgress.json" "$src/saveProgress.json" || fail "import did not replace saveProgress.json"
 
@@ -94,6 +114,11 @@ printf '%s' '{"format":"vornic-progress","version":1,"files":{"select0":"學測"
 printf '%s' '{"format":"vornic-progress","version":1,"files":{"sumAllNum":"1","notebook.json":"{\"q1\":"}}' \
   >"$bad/table-broken.json"
 printf '%s' '{"format":"other","version":1,"files":{}}' >"$bad/other-format.json"
+printf '%s' '{"format":"vornic-progress","version":1,"files":{}}' >"$bad/no-progress.json"
+printf '%s' '{"format":"vornic-progress","version":1,"files":{"sumAllNum":"1","sumAllNum":"2"}}' >"$bad/twice.json"
+printf '%s' '{"format":"vornic-progress","version":1,"files":{"\n_starCount.json":"{}"}}' >"$bad/line-end.json"
+printf '%s' '{"format":"vornic-progress","version":1,"files":{".hidden_starCount.json":"{}"}}' >"$bad/hidden.json"
+printf '%s' '{"format":"vornic-progress","version":1,"files":{"starType":"1e44"}}' >"$bad/out-of-range.json"
 : >"$bad/empty.json"
 head -c $((65 * 1024 * 1024)) /dev/zero | tr '\0' ' ' >"$bad/huge.json"
 printf '{}' >>"$bad/huge.json"

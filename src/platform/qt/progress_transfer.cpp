@@ -11,12 +11,22 @@
 namespace vornicqt {
 
 int exportProgressTo(const QtPlatformConfig& config, const QString& file) {
+    // The platform would make a missing folder; a mistyped one must not give an empty archive.
+    if (!QFileInfo(config.documentsDir).isDir()) {
+        std::fprintf(stderr, "Refused: the documents folder %s does not exist; nothing was written\n",
+                     qPrintable(config.documentsDir));
+        return 1;
+    }
     QtPlatform platform(config);
     app::TransferResult result;
-    std::string archive = app::exportProgress(platform, result);
+    auto archive = app::exportProgress(platform, result);
+    if (!archive) {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+        return 1;
+    }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) ||
-        out.write(archive.data(), static_cast<qint64>(archive.size())) != static_cast<qint64>(archive.size()) ||
+        out.write(archive->data(), static_cast<qint64>(archive->size())) != static_cast<qint64>(archive->size()) ||
         !out.commit()) {
         std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(file), qPrintable(out.errorString()));
         return 1;

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "duplicate_keys.h"
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
 #include "progress_files.h"
@@ -10,6 +11,9 @@ namespace app {
 
 namespace {
 constexpr std::string_view kFormat = "vornic-progress";
+
+// A name as the message shows it: quoted, with a line end or a control character escaped.
+std::string shown(const std::string& name) { return json::serialize(json::value(name)); }
 
 bool plainName(const std::string& n) {
     return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos &&
@@ -27,7 +31,7 @@ std::string encodeArchive(const std::map<std::string, std::string>& files) {
     return json::serialize(doc);
 }
 
-ArchiveCheck checkArchive(const std::string& text) {
+ArchiveCheck checkArchive(const std::string& text, ArchiveCheckLevel level) {
     ArchiveCheck out;
     auto fail = [&out](std::string why) {
         out.files.clear();
@@ -48,21 +52,24 @@ ArchiveCheck checkArchive(const std::string& text) {
         return fail("the archive has format version " + seen + "; this version reads version " +
                     std::to_string(kArchiveVersion));
     }
+    // The decoded table keeps one of two equal names: which one the user meant is unknown.
+    if (auto twice = firstDuplicateKey(text)) return fail("the archive names " + shown(*twice) + " twice");
     const auto* files = objectField(*o, "files");
     if (!files) return fail("the archive holds no file list");
     if (files->size() > kMaxArchiveFiles) return fail("the archive holds too many files");
     for (const auto& [key, value] : *files) {
         std::string name(key);
-        if (!plainName(name)) return fail("the archive names \"" + name + "\", which is not a plain file name");
-        if (!isProgressFile(name)) return fail("the archive names \"" + name + "\", which is no progress file");
-        if (out.files.count(name)) return fail("the archive names \"" + name + "\" twice");
-        if (!value.is_string()) return fail("the content of \"" + name + "\" is not text");
+        if (!plainName(name)) return fail("the archive names " + shown(name) + ", which is not a plain file name");
+        if (!isProgressFile(name)) return fail("the archive names " + shown(name) + ", which is no progress file");
+        if (!value.is_string()) return fail("the content of " + shown(name) + " is not text");
         std::string content(value.get_string());
-        if (!soundProgressContent(name, content)) {
-            return fail("the content of \"" + name + "\" is not sound (a table that does not decode, or too long)");
-        }
+        std::string fault = level == ArchiveCheckLevel::FromOutside ? progressFault(name, content)
+                                                                    : (readableProgress(name, content) ? "" : "does not decode");
+        if (!fault.empty()) return fail("the content of " + shown(name) + " is not sound: " + fault);
         out.files.emplace(name, std::move(content));
     }
+    // Importing it would remove every progress file: an export from the wrong folder.
+    if (level == ArchiveCheckLevel::FromOutside && out.files.empty()) return fail("the archive holds no progress file");
     return out;
 }
 

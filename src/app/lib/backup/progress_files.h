@@ -10,21 +10,28 @@ namespace app {
 
 // The files that hold what a user has earned and chosen: the progress tables (stars,
 // favourites, notes, quiz records, completion figures), the settings key files and the usage
-// figures. These are what snapshots keep and what an archive moves between machines.
+// figures, as the progress names list them. These are what snapshots keep and what an
+// archive moves between machines.
 
 // A JSON table among them (a file whose text must decode).
 bool isProgressTable(const std::string& name);
-// Any file among them: a name of the fixed list, or a category's "_starCount.json".
+// Any file among them: a name of the fixed list, or a category's "_starCount.json" whose
+// code is one the app writes.
 bool isProgressFile(const std::string& name);
 // The fixed names, and every category's completion file now in the documents folder.
 std::vector<std::string> progressFileNames(const engine::Platform& platform);
+// The largest text read for the file: the stores' own caps.
+std::size_t progressReadCap(const std::string& name);
 
-// Whether stored text is sound for that file: a table decodes, a key file is short. The
-// caps are the stores' own.
-bool soundProgressContent(const std::string& name, const std::string& text);
+// Whether stored text can be read at all: a table decodes, a key file is short. What the
+// start-up recovery and the snapshots go by.
+bool readableProgress(const std::string& name, const std::string& text);
+// Why the text is not what the app itself would store in that file (kind, range, entries,
+// bytes), or empty. What an archive from outside is held to.
+std::string progressFault(const std::string& name, const std::string& text);
 
-// The sound progress files now in the documents folder, by name. A table that does not decode
-// is left out (its last sound copy stays in the older snapshots).
+// The readable progress files now in the documents folder, by name. A table that does not
+// decode is left out (its last sound copy stays in the older snapshots).
 std::map<std::string, std::string> collectProgress(const engine::Platform& platform);
 
 }  // namespace app

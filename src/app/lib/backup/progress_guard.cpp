@@ -1,6 +1,8 @@
 #include "progress_guard.h"
 
 #include "lib/alert/alert.h"
+#include "recovery.h"
+#include "recovery_messages.h"
 #include "snapshots.h"
 
 namespace app {
@@ -13,11 +15,14 @@ constexpr double kRestoredToastMs = 500;
 void protectProgress(App& app) {
     double now = app.platform.nowMs();
     // Recovery first: the snapshot then keeps the restored tables, not the broken ones.
-    auto restored = recoverBrokenTables(app.platform, now);
-    takeDailySnapshot(app.platform, now);
-    if (!restored.empty()) {
-        app.stage.clock().timer(kRestoredToastMs, [&app] { alert2(app, "已從備份還原"); });
+    auto recoveries = recoverBrokenTables(app.platform, now);
+    auto daily = takeDailySnapshot(app.platform, now);
+    if (auto toast = restoredToast(recoveries)) {
+        app.stage.clock().timer(kRestoredToastMs, [&app, text = *toast] { alert2(app, text); });
     }
+    // Told once, at the launch that met it, as a failed save is.
+    if (auto lost = lostTablesMessage(recoveries)) app.platform.showAlert(kLostTablesTitle, *lost, {"確定"}, {});
+    if (daily == DailySnapshot::Failed) app.platform.showAlert(kSnapshotFailedTitle, kSnapshotFailedMessage, {"確定"}, {});
 }
 
 }  // namespace app

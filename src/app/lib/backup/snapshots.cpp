@@ -1,120 +1,137 @@
 #include "snapshots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
 #include "archive.h"
-#include "lib/store/json_store.h"
 #include "progress_files.h"
 
 namespace app {
 
 namespace {
 
-std::tm localTime(double nowMs) {
+struct KindName {
+    SnapshotKind kind;
+    std::string_view ending;
+};
+constexpr std::array<KindName, 3> kEndings = {{{SnapshotKind::Daily, ".json"},
+                                               {SnapshotKind::BeforeImport, "-before-import.json"},
+                                               {SnapshotKind::Imported, "-imported.json"}}};
+constexpr std::size_t kStampSize = 15;  // "YYYYMMDD-HHMMSS"
+
+std::string stamp(double nowMs) {
     auto seconds = static_cast<std::time_t>(std::floor(nowMs / 1000));
     std::tm t{};
     localtime_r(&seconds, &t);
-    return t;
-}
-
-std::string stamp(double nowMs) {
-    std::tm t = localTime(nowMs);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                   t.tm_min, t.tm_sec);
     return buf;
 }
 
-}  // namespace
-
-std::string snapshotName(double nowMs) { return stamp(nowMs) + ".json"; }
-
-bool isSnapshotName(const std::string& name) {
-    // "YYYYMMDD-HHMMSS.json"
-    if (name.size() != 20 || !name.ends_with(".json") || name[8] != '-') return false;
-    for (std::size_t i = 0; i < 15; ++i) {
-        if (i != 8 && (name[i] < '0' || name[i] > '9')) return false;
+bool isStamp(std::string_view s) {
+    if (s.size() != kStampSize || s[8] != '-') return false;
+    for (std::size_t i = 0; i < kStampSize; ++i) {
+        if (i != 8 && (s[i] < '0' || s[i] > '9')) return false;
     }
     return true;
 }
 
-std::vector<std::string> snapshotsNewestFirst(const engine::Platform& platform) {
+}  // namespace
+
+std::string snapshotName(double nowMs, SnapshotKind kind) {
+    for (const auto& k : kEndings) {
+        if (k.kind == kind) return stamp(nowMs) + std::string(k.ending);
+    }
+    return {};
+}
+
+std::optional<SnapshotName> parseSnapshotName(const std::string& name) {
+    if (name.size() < kStampSize || !isStamp(std::string_view(name).substr(0, kStampSize))) return std::nullopt;
+    std::string_view rest = std::string_view(name).substr(kStampSize);
+    for (const auto& k : kEndings) {
+        if (rest == k.ending) return SnapshotName{name.substr(0, kStampSize), k.kind};
+    }
+    return std::nullopt;
+}
+
+std::string snapshotDay(const std::string& name) {
+    return name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2);
+}
+
+std::vector<std::string> snapshotsNewestFirst(const engine::Platform& platform, SnapshotKind kind) {
     std::vector<std::string> names;
     for (auto& n : platform.listBackups()) {
-        if (isSnapshotName(n)) names.push_back(std::move(n));
+        auto parsed = parseSnapshotName(n);
+        if (parsed && parsed->kind == kind) names.push_back(std::move(n));
     }
     std::sort(names.rbegin(), names.rend());
     return names;
 }
 
-void rotateSnapshots(engine::Platform& platform, std::size_t keep) {
-    auto names = snapshotsNewestFirst(platform);
-    for (std::size_t i = keep; i < names.size(); ++i) platform.removeBackup(names[i]);
+std::vector<std::string> recoverySnapshots(const engine::Platform& platform) {
+    std::string lastImport;
+    for (auto kind : {SnapshotKind::BeforeImport, SnapshotKind::Imported}) {
+        auto names = snapshotsNewestFirst(platform, kind);
+        if (!names.empty()) lastImport = std::max(lastImport, names.front().substr(0, kStampSize));
+    }
+    std::vector<std::string> out;
+    for (const auto& n : snapshotsNewestFirst(platform, SnapshotKind::Daily)) {
+        if (n.substr(0, kStampSize) > lastImport) out.push_back(n);
+    }
+    if (!lastImport.empty()) {
+        // Only the copy of what that import brought; one that could not be written leaves
+        // just the daily ones after it.
+        auto imported = snapshotsNewestFirst(platform, SnapshotKind::Imported);
+        if (!imported.empty() && imported.front().substr(0, kStampSize) == lastImport) out.push_back(imported.front());
+    }
+    return out;
 }
 
-bool takeSnapshot(engine::Platform& platform, const std::map<std::string, std::string>& files, double nowMs) {
-    std::string name = snapshotName(nowMs);
+bool writeSnapshot(engine::Platform& platform, const std::map<std::string, std::string>& files, double nowMs,
+                   SnapshotKind kind) {
+    std::string name = snapshotName(nowMs, kind);
     if (!platform.writeBackup(name, encodeArchive(files))) {
         platform.log("Could not write the progress snapshot " + name);
         return false;
     }
-    rotateSnapshots(platform);
     return true;
 }
 
-bool takeDailySnapshot(engine::Platform& platform, double nowMs) {
+bool goodSnapshot(const engine::Platform& platform, const std::string& name) {
+    auto text = platform.readBackup(name, kMaxArchiveBytes);
+    return text && checkArchive(*text, ArchiveCheckLevel::OwnSnapshot).ok();
+}
+
+DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs) {
     std::string today = stamp(nowMs).substr(0, 8);
-    for (const auto& n : snapshotsNewestFirst(platform)) {
-        if (n.starts_with(today)) return false;
+    for (const auto& n : snapshotsNewestFirst(platform, SnapshotKind::Daily)) {
+        if (n.starts_with(today)) return DailySnapshot::AlreadyToday;
     }
     auto files = collectProgress(platform);
     // A first launch has nothing to keep yet.
-    if (files.empty()) return false;
-    return takeSnapshot(platform, files, nowMs);
+    if (files.empty()) return DailySnapshot::NothingToKeep;
+    if (!writeSnapshot(platform, files, nowMs, SnapshotKind::Daily)) return DailySnapshot::Failed;
+    rotateDailySnapshots(platform);
+    return DailySnapshot::Taken;
 }
 
-std::optional<std::string> newestSoundCopy(const engine::Platform& platform, const std::string& name) {
-    for (const auto& snapshot : snapshotsNewestFirst(platform)) {
-        auto text = platform.readBackup(snapshot, kMaxArchiveBytes);
-        if (!text) continue;
-        auto check = checkArchive(*text);
-        if (!check.ok()) continue;
-        if (auto it = check.files.find(name); it != check.files.end()) return it->second;
+void rotateDailySnapshots(engine::Platform& platform, std::size_t keep) {
+    auto names = snapshotsNewestFirst(platform, SnapshotKind::Daily);
+    std::size_t good = 0, i = 0;
+    // A damaged snapshot takes no place of a good one.
+    for (; i < names.size() && good < keep; ++i) good += goodSnapshot(platform, names[i]);
+    for (; i < names.size(); ++i) platform.removeBackup(names[i]);
+}
+
+void rotateImportSnapshots(engine::Platform& platform, std::size_t keep) {
+    for (auto kind : {SnapshotKind::BeforeImport, SnapshotKind::Imported}) {
+        auto names = snapshotsNewestFirst(platform, kind);
+        for (std::size_t i = keep; i < names.size(); ++i) platform.removeBackup(names[i]);
     }
-    return std::nullopt;
-}
-
-std::string brokenKeepName(const engine::Platform& platform, const std::string& name, double nowMs) {
-    std::string base = name + ".broken-" + stamp(nowMs);
-    std::string candidate = base;
-    for (int n = 2; platform.documentExists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
-std::vector<std::string> recoverBrokenTables(engine::Platform& platform, double nowMs) {
-    std::vector<std::string> restored;
-    for (const auto& name : progressFileNames(platform)) {
-        if (!isProgressTable(name) || !platform.documentExists(name)) continue;
-        auto text = platform.readDocument(name, kMaxTableFileBytes);
-        if (text && soundProgressContent(name, *text)) continue;
-        std::string kept = brokenKeepName(platform, name, nowMs);
-        // Moved aside first: whatever happens next, the broken bytes are never overwritten.
-        if (!platform.renameDocument(name, kept)) {
-            platform.log(name + " does not decode and could not be kept aside; left as it is");
-            continue;
-        }
-        platform.log(name + " does not decode: kept as " + kept);
-        auto copy = newestSoundCopy(platform, name);
-        if (!copy) continue;
-        if (platform.writeDocument(name, *copy)) {
-            platform.log(name + " restored from a snapshot");
-            restored.push_back(name);
-        }
-    }
-    return restored;
 }
 
 }  // namespace app

@@ -10,35 +10,47 @@
 namespace app {
 
 // Snapshots of the progress files in the documents folder's backup place, one archive file
-// each, named by the local time they were taken: "20261223-051200.json". The name sorts by
-// time, and none ends the way an interrupted write's temporary file does.
-inline constexpr std::size_t kSnapshotsKept = 7;
+// each, named by the local time they were taken. Daily ones ("20261223-051200.json") are
+// taken at start-up; an import takes one of the progress it replaces
+// ("20261223-051200-before-import.json") and one of what it brought
+// ("20261223-051200-imported.json"), kept apart so that imports never use up the daily ones.
+// Names sort by time, and none ends the way an interrupted write's temporary file does.
+enum class SnapshotKind { Daily, BeforeImport, Imported };
+inline constexpr std::size_t kSnapshotsKept = 7;        // good daily ones
+inline constexpr std::size_t kImportSnapshotsKept = 3;  // of each import kind
 
-std::string snapshotName(double nowMs);
-bool isSnapshotName(const std::string& name);
-// The snapshots there, newest first.
-std::vector<std::string> snapshotsNewestFirst(const engine::Platform& platform);
+std::string snapshotName(double nowMs, SnapshotKind kind = SnapshotKind::Daily);
+struct SnapshotName {
+    std::string stamp;  // "YYYYMMDD-HHMMSS"
+    SnapshotKind kind;
+};
+std::optional<SnapshotName> parseSnapshotName(const std::string& name);
+inline bool isSnapshotName(const std::string& name) { return parseSnapshotName(name).has_value(); }
+// "2026-12-23" for a snapshot's name.
+std::string snapshotDay(const std::string& name);
 
-// Writes a snapshot of the given files (one archive file, whole or not at all), then removes
-// all but the newest kept. False when it could not be written.
-bool takeSnapshot(engine::Platform& platform, const std::map<std::string, std::string>& files, double nowMs);
-// At most one snapshot a calendar day (local time): none when one of today's is there.
-// True when one was taken.
-bool takeDailySnapshot(engine::Platform& platform, double nowMs);
-// Keeps the newest `keep` snapshots and removes the rest.
-void rotateSnapshots(engine::Platform& platform, std::size_t keep = kSnapshotsKept);
+// The snapshots of one kind there, newest first.
+std::vector<std::string> snapshotsNewestFirst(const engine::Platform& platform, SnapshotKind kind = SnapshotKind::Daily);
+// The snapshots a broken table may come back from, newest first: the last import's own and
+// the daily ones taken after it (all daily ones when there was no import). Older ones hold
+// another machine's progress, which must not mix with the imported tables.
+std::vector<std::string> recoverySnapshots(const engine::Platform& platform);
 
-// The file's text in the newest snapshot whose archive is whole and whose copy is sound.
-std::optional<std::string> newestSoundCopy(const engine::Platform& platform, const std::string& name);
+// Writes one snapshot of the given files (one archive file, whole or not at all). False when
+// it could not be written.
+bool writeSnapshot(engine::Platform& platform, const std::map<std::string, std::string>& files, double nowMs,
+                   SnapshotKind kind);
+// Whether a snapshot there is whole and readable.
+bool goodSnapshot(const engine::Platform& platform, const std::string& name);
 
-// Name under which a table that does not decode is kept aside: "saveProgress.json.broken-
-// 20261223-051200", with "-2", "-3", ... when that is taken. Never one an interrupted write's
-// sweep removes.
-std::string brokenKeepName(const engine::Platform& platform, const std::string& name, double nowMs);
-
-// Every progress table that is there but does not decode is moved aside under a broken-keep
-// name (before anything may write its place) and, where a snapshot holds a sound copy,
-// restored from the newest one. Returns the names restored.
-std::vector<std::string> recoverBrokenTables(engine::Platform& platform, double nowMs);
+enum class DailySnapshot { Taken, AlreadyToday, NothingToKeep, Failed };
+// At most one daily snapshot a calendar day (local time); after a new one, the daily ones
+// are rotated.
+DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs);
+// Keeps the daily snapshots down to the newest `keep` good ones (and any damaged ones among
+// them); older ones are removed.
+void rotateDailySnapshots(engine::Platform& platform, std::size_t keep = kSnapshotsKept);
+// Keeps the newest `keep` of each import kind.
+void rotateImportSnapshots(engine::Platform& platform, std::size_t keep = kImportSnapshotsKept);
 
 }  // namespace app

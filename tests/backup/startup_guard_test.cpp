@@ -1,0 +1,55 @@
+// What start-up tells the user about the progress files: once, and only when it matters.
+#include <gtest/gtest.h>
+
+#include "backup_fixture.h"
+#include "lib/backup/recovery_messages.h"
+#include "lib/backup/snapshots.h"
+#include "main/startup.h"
+
+using namespace app;
+using namespace backuptest;
+
+namespace {
+[[maybe_unused]] auto* const utc = ::testing::AddGlobalTestEnvironment(new Utc);
+
+struct Launch {
+    StoppingPlatform platform;
+    engine::Stage stage{platform};
+    std::shared_ptr<App> app;
+    explicit Launch(double at) { platform.wallMs = at; }
+    void start() { app = startApp(stage, LaunchOptions{}); }
+    std::vector<std::string> alertTitles() const {
+        std::vector<std::string> t;
+        for (const auto& a : platform.alerts) t.push_back(a.title);
+        return t;
+    }
+};
+}  // namespace
+
+// A heavy notebook on a nearly full disk: the snapshot fails while the small files still fit.
+TEST(StartupGuard, AFailedDailySnapshotIsToldOnce) {
+    Launch l(kStartMs);
+    l.platform.documents = {{"notebook.json", R"({"q1":")" + std::string(4000, 'x') + "\"}"}, {"sumAllNum", "3"}};
+    l.platform.failBackupWrites = true;
+    l.start();
+    EXPECT_EQ(l.alertTitles(), std::vector<std::string>{kSnapshotFailedTitle});
+    EXPECT_EQ(l.platform.alerts[0].message, kSnapshotFailedMessage);
+    EXPECT_EQ(l.platform.alerts[0].buttons, std::vector<std::string>{"確定"});
+}
+
+TEST(StartupGuard, ABrokenTableWithNoCopyIsToldAndOneWithACopyIsToasted) {
+    Launch l(kStartMs);
+    l.platform.documents = {{"statistics.json", "{\"cut"}};
+    l.start();
+    EXPECT_EQ(l.alertTitles(), std::vector<std::string>{kLostTablesTitle});
+    EXPECT_NE(l.platform.alerts[0].message.find("測驗紀錄"), std::string::npos);
+    EXPECT_NE(l.platform.alerts[0].message.find("statistics.json.broken-20251222-104000"), std::string::npos);
+
+    Launch next(kStartMs + kDayMs);
+    next.platform.documents = {{"saveProgress.json", kGoodProgress}};
+    ASSERT_EQ(takeDailySnapshot(next.platform, kStartMs), DailySnapshot::Taken);
+    next.platform.documents["saveProgress.json"] = "{\"q1";
+    next.start();
+    EXPECT_TRUE(next.alertTitles().empty());
+    EXPECT_EQ(next.platform.documents.at("saveProgress.json"), kGoodProgress);
+}
