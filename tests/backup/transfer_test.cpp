@@ -8,7 +8,6 @@
 #include "lib/backup/snapshots.h"
 #include "lib/backup/transfer.h"
 #include "lib/store/json_store.h"
-#include "lib/store/progress_schema.h"
 
 using namespace app;
 using namespace backuptest;
@@ -64,8 +63,8 @@ TEST(Export, ABrokenTableGoesInAsItsRecoveredCopyOrTheExportFails) {
     ASSERT_TRUE(check.ok()) << check.error;
     EXPECT_EQ(check.files.at("saveProgress.json"), kGoodProgress);
     EXPECT_EQ(check.files.at("sumAllNum"), "4");
-    EXPECT_NE(result.message.find("saveProgress.json is not sound (a table that does not decode): its copy from the "
-                                  "snapshot of 2025-12-22 was exported"),
+    EXPECT_NE(result.message.find("saveProgress.json does not decode: its copy from the snapshot of 2025-12-22 was "
+                                  "exported"),
               std::string::npos)
         << result.message;
     // Exporting reads only.
@@ -75,8 +74,7 @@ TEST(Export, ABrokenTableGoesInAsItsRecoveredCopyOrTheExportFails) {
     TransferResult failed;
     EXPECT_FALSE(exportProgress(p, failed));
     EXPECT_EQ(failed.message,
-              "Refused: notebook.json is not sound (a table that does not decode) and no snapshot holds a sound copy "
-              "of it; nothing was written");
+              "Refused: notebook.json does not decode, and no snapshot holds a sound copy of it; nothing was written");
 }
 
 TEST(Import, ItListsWhatItReplacedAddedAndRemoved) {
@@ -168,7 +166,7 @@ TEST(Import, AnArchiveWithNoProgressFileIsRefused) {
 TEST(Archive, BadArchivesAreRefusedWholeAndChangeNothing) {
     const std::string good = encodeArchive({{"saveProgress.json", kGoodProgress}, {"sumAllNum", "3"}});
     std::string manyEntries = "{";
-    for (int i = 0; i <= static_cast<int>(kMaxQuestionEntries); ++i) manyEntries += "\"q" + std::to_string(i) + "\":1,";
+    for (int i = 0; i <= 200000; ++i) manyEntries += "\"q" + std::to_string(i) + "\":1,";
     manyEntries.back() = '}';
     auto quoted = [](const std::string& s) { return json::serialize(json::value(s)); };
     struct Case {
@@ -200,22 +198,21 @@ TEST(Archive, BadArchivesAreRefusedWholeAndChangeNothing) {
         {"the format twice", R"({"format":"vornic-progress","format":"vornic-progress","version":1,"files":{"sumAllNum":"1"}})",
          "names \"format\" twice"},
         {"table that does not decode", withFiles(R"({"sumAllNum":"1","notebook.json":"{\"q1\":"})"),
-         "a table that does not decode"},
+         "notebook.json does not decode"},
         {"content not text", withFiles(R"({"saveProgress.json":{"q1":1}})"), "not text"},
-        {"key file too long", withFiles(R"({"sumAllNum":")" + std::string(20000, '1') + "\"}"), "more than 64 bytes"},
-        {"a count beyond every range", withFiles(R"({"starType":"1e44"})"), "a value outside 0 to 1000"},
-        {"a fraction of a whole number", withFiles(R"({"sumAllNum":"2.5"})"), "not a whole number"},
-        {"a key that is no number", withFiles(R"({"setting_random":"yes"})"), "not a number"},
-        {"a setting out of range", withFiles(R"({"selectDic":"6"})"), "a value outside 0 to 5"},
-        {"stars beyond three", withFiles(R"({"saveProgress.json":"{\"q1\":1e44}"})"), "an entry outside 0 to 3"},
-        {"a heart that is no number", withFiles(R"({"pastExam.json":"{\"q1\":true}"})"), "not a number"},
-        {"a note that is no text", withFiles(R"({"notebook.json":"{\"q1\":5}"})"), "not a text"},
-        {"stars as a list", withFiles(R"({"saveProgress.json":"[1,2]"})"), "not a table of entries by name"},
-        {"a colour out of range", withFiles(R"({"rgbs.json":"[0.2,2,0.5]"})"), "an entry outside 0 to 1"},
-        {"too many entries", withFiles("{\"pastExam.json\":" + quoted(manyEntries) + "}"), "more than 100000 entries"},
-        {"too many bytes",
-         withFiles("{\"notebook.json\":" + quoted("{\"q1\":\"" + std::string(kMaxNotebookBytes, 'x') + "\"}") + "}"),
-         "bytes"},
+        {"key file too long", withFiles(R"({"sumAllNum":")" + std::string(20000, '1') + "\"}"), "sumAllNum is too long"},
+        {"a count beyond every range", withFiles(R"({"starType":"1e44"})"), "starType holds a value out of its range"},
+        {"a fraction of a whole number", withFiles(R"({"sumAllNum":"2.5"})"), "sumAllNum holds a value out of its range"},
+        {"a key that is no number", withFiles(R"({"setting_random":"yes"})"), "setting_random holds a value out of"},
+        {"a setting out of range", withFiles(R"({"selectDic":"6"})"), "selectDic holds a value out of its range"},
+        {"stars beyond three", withFiles(R"({"saveProgress.json":"{\"q1\":1e44}"})"), "saveProgress.json holds an entry out of its range"},
+        {"a heart that is no number", withFiles(R"({"pastExam.json":"{\"q1\":true}"})"), "pastExam.json holds an entry"},
+        {"a note that is no text", withFiles(R"({"notebook.json":"{\"q1\":5}"})"), "notebook.json holds an entry"},
+        {"stars as a list", withFiles(R"({"saveProgress.json":"[1,2]"})"), "saveProgress.json is not a table"},
+        {"a colour out of range", withFiles(R"({"rgbs.json":"[0.2,2,0.5]"})"), "rgbs.json holds a colour out of its range"},
+        {"too many entries", withFiles("{\"pastExam.json\":" + quoted(manyEntries) + "}"), "pastExam.json holds more entries than a progress table may"},
+        {"too many bytes", withFiles("{\"A01_starCount.json\":" + quoted("{" + std::string(1u << 20, ' ') + "}") + "}"),
+         "A01_starCount.json is larger than a progress table may be"},
         {"huge", std::string(kMaxArchiveBytes + 1, ' '), "larger than"},
     };
     for (const auto& c : cases) {

@@ -63,9 +63,11 @@ ArchiveCheck checkArchive(const std::string& text, ArchiveCheckLevel level) {
         if (!isProgressFile(name)) return fail("the archive names " + shown(name) + ", which is no progress file");
         if (!value.is_string()) return fail("the content of " + shown(name) + " is not text");
         std::string content(value.get_string());
-        std::string fault = level == ArchiveCheckLevel::FromOutside ? progressFault(name, content)
-                                                                    : (readableProgress(name, content) ? "" : "does not decode");
-        if (!fault.empty()) return fail("the content of " + shown(name) + " is not sound: " + fault);
+        if (level == ArchiveCheckLevel::FromOutside) {
+            if (auto fault = progressFault(name, content); !fault.empty()) return fail(fault);
+        } else if (!readableProgress(name, content)) {
+            return fail(name + " does not decode");
+        }
         out.files.emplace(name, std::move(content));
     }
     // Importing it would remove every progress file: an export from the wrong folder.

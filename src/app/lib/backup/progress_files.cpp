@@ -3,23 +3,22 @@
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
 #include "lib/store/progress_schema.h"
+#include "store_names.h"
 
 namespace app {
 
-bool isProgressTable(const std::string& name) {
-    const auto* entry = progressName(name);
-    return entry && isTable(entry->kind);
-}
+bool isProgressTable(const std::string& name) { return progress::tableRule(name) != nullptr; }
 
-bool isProgressFile(const std::string& name) { return progressName(name) != nullptr; }
+bool isProgressFile(const std::string& name) { return progress::keyRule(name) || progress::tableRule(name); }
 
 std::vector<std::string> progressFileNames(const engine::Platform& platform) {
     std::vector<std::string> names;
-    for (const auto& entry : progressNames()) {
-        if (progressName(entry.name) == &entry) names.emplace_back(entry.name);
+    for (const auto& rule : progress::tableRules()) {
+        if (rule.kind != progress::TableKind::Completion) names.emplace_back(rule.name);
     }
+    for (const auto& rule : progress::keyRules()) names.emplace_back(rule.name);
     for (const auto& n : platform.listDocuments()) {
-        if (isProgressFile(n) && progressName(n)->name != n) names.push_back(n);
+        if (progress::isCompletionFileName(n)) names.push_back(n);
     }
     return names;
 }
@@ -34,9 +33,7 @@ bool readableProgress(const std::string& name, const std::string& text) {
 }
 
 std::string progressFault(const std::string& name, const std::string& text) {
-    const auto* entry = progressName(name);
-    if (!entry) return "no progress file";
-    return progressContentFault(*entry, text);
+    return progress::checkProgressFile(name, text).value_or("");
 }
 
 std::map<std::string, std::string> collectProgress(const engine::Platform& platform) {

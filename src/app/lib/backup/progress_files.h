@@ -27,7 +27,7 @@ std::size_t progressReadCap(const std::string& name);
 // start-up recovery and the snapshots go by.
 bool readableProgress(const std::string& name, const std::string& text);
 // Why the text is not what the app itself would store in that file (kind, range, entries,
-// bytes), or empty. What an archive from outside is held to.
+// bytes), in words that name the file, or empty. What an archive from outside is held to.
 std::string progressFault(const std::string& name, const std::string& text);
 
 // The readable progress files now in the documents folder, by name. A table that does not

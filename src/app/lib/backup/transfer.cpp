@@ -51,7 +51,7 @@ std::optional<std::string> exportProgress(engine::Platform& platform, TransferRe
     for (const auto& name : progressFileNames(platform)) {
         if (!platform.documentExists(name)) continue;
         auto text = platform.readDocument(name, progressReadCap(name));
-        std::string fault = text ? progressFault(name, *text) : "it cannot be read";
+        std::string fault = text ? progressFault(name, *text) : name + " cannot be read";
         if (fault.empty()) {
             files[name] = std::move(*text);
             continue;
@@ -60,13 +60,11 @@ std::optional<std::string> exportProgress(engine::Platform& platform, TransferRe
         auto copy = newestSoundCopy(platform, name);
         if (!copy || !progressFault(name, copy->text).empty()) {
             result.ok = false;
-            result.message = "Refused: " + name + " is not sound (" + fault +
-                             ") and no snapshot holds a sound copy of it; nothing was written";
+            result.message = "Refused: " + fault + ", and no snapshot holds a sound copy of it; nothing was written";
             return std::nullopt;
         }
         files[name] = std::move(copy->text);
-        notes += "\n" + name + " is not sound (" + fault + "): its copy from the snapshot of " +
-                 snapshotDay(copy->snapshot) + " was exported";
+        notes += "\n" + fault + ": its copy from the snapshot of " + snapshotDay(copy->snapshot) + " was exported";
     }
     if (files.empty()) {
         result.ok = false;
