@@ -27,9 +27,6 @@ void Quiz::showQuestion(std::optional<int> step) {
         std::string here = passageOf(p), before = passageOf(p - *step);
         if (here != before || (here.empty() && before.empty())) toTop = true;
     }
-    // Only when not at the top already: a running scroll makes the first tap only stop it.
-    if (toTop && scroll_->contentPosition().y != 0) scroll_->scrollToY(0, 250);
-
     if (auto* old = content_.get()) old->removeSelf();
     strip_->clear();
     counter_->setText(std::to_string(p) + "/" + std::to_string(count()));
@@ -90,6 +87,11 @@ void Quiz::showQuestion(std::optional<int> step) {
     buildButtonsRow(rec);
     fillStrip(rec);
     evaluate(false);
+    // An offset kept from a longer question of the passage is brought inside the new content
+    // now, before the frame is drawn: it would show an empty page below the question.
+    scroll_->contentChanged();
+    // Only when not at the top already: a running scroll makes the first tap only stop it.
+    if (toTop && scroll_->contentPosition().y != 0) scroll_->scrollToY(0, 250);
 }
 
 double Quiz::layOutOptions(engine::Group& c, const json::object& rec, double top) {
