@@ -6,6 +6,7 @@
 #include <string>
 
 #include "globals.h"
+#include "lib/keys/focus_ring.h"
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
 #include "platform.h"
@@ -47,12 +48,16 @@ struct App : engine::Application {
     // belong to the scene.
     engine::TimerScope timers;
     Globals g;
-    // The "NO"/"YES" alerts that are up, oldest first: the keys answer the newest.
+    // The "NO"/"YES" alerts that are up, oldest first: the keys answer the newest. The kind
+    // (title and message) keeps a second alert of the same kind from opening over the first.
     struct KeyAlert {
         engine::Handle<engine::Group> alert;
         std::function<void()> yes;
+        std::string kind;
     };
     std::vector<KeyAlert> keyAlerts;
+    // The control the keys are on, on whatever screen or panel is up (lib/keys).
+    FocusRing focusRing;
     // The hint label of lib/alert: at most one is tracked.
     engine::Handle<engine::Group> currentHint;
     // Seeded at start-up with the launch time in seconds.

@@ -80,14 +80,26 @@ public:
 };
 
 // Keys the app acts on. Char carries a digit '1'..'9' or an upper-case letter 'A'..'Z';
-// ZoomIn and ZoomOut are the platform's zoom shortcuts (Ctrl with plus or minus).
-enum class Key { Back, Other, Up, Down, Left, Right, Home, End, PageUp, PageDown, Enter, ZoomIn, ZoomOut, Char };
+// ZoomIn and ZoomOut are the platform's zoom shortcuts (Ctrl with plus or minus) and the
+// plus and minus keys on their own.
+enum class Key { Back, Other, Up, Down, Left, Right, Home, End, PageUp, PageDown, Enter, ZoomIn, ZoomOut, Char, Tab, Space };
 
 struct KeyEvent {
     Key key = Key::Other;
     bool down = true;
-    char ch = 0;  // Key::Char only
+    char ch = 0;         // Key::Char only
+    bool shift = false;  // Tab and Space only: Shift+Tab, Shift+Space
+    bool ctrl = false;   // Key::Char only: Ctrl with a letter
 };
+
+// The button of a system alert that the back key presses: "NO" where there is one, the only
+// button of a one-button alert; -1 when the alert must be answered.
+inline int alertBackButton(const std::vector<std::string>& buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] == "NO") return static_cast<int>(i);
+    }
+    return buttons.size() == 1 ? 0 : -1;
+}
 
 // A read cap well above any file the app writes; stores pass tighter caps per kind.
 inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;

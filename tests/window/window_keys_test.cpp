@@ -26,6 +26,8 @@ TEST(WindowKeys, TheQtKeysStandForTheAppsKeys) {
         Qt::KeyboardModifiers mods;
         std::optional<Key> key;
         char ch;
+        bool shift = false;
+        bool ctrl = false;
     };
     const Case cases[] = {
         {Qt::Key_Escape, Qt::NoModifier, Key::Back, 0},
@@ -41,8 +43,19 @@ TEST(WindowKeys, TheQtKeysStandForTheAppsKeys) {
         {Qt::Key_Plus, Qt::ControlModifier, Key::ZoomIn, 0},
         {Qt::Key_Equal, Qt::ControlModifier, Key::ZoomIn, 0},
         {Qt::Key_Minus, Qt::ControlModifier, Key::ZoomOut, 0},
-        {Qt::Key_Minus, Qt::NoModifier, std::nullopt, 0},
+        {Qt::Key_Minus, Qt::NoModifier, Key::ZoomOut, 0},  // the quiz's font keys need no Ctrl
+        {Qt::Key_Plus, Qt::ShiftModifier, Key::ZoomIn, 0},
         {Qt::Key_F5, Qt::NoModifier, std::nullopt, 0},
+        // The focus ring and the scroll keys.
+        {Qt::Key_Tab, Qt::NoModifier, Key::Tab, 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, Key::Tab, 0, true},
+        {Qt::Key_Space, Qt::NoModifier, Key::Space, 0},
+        {Qt::Key_Space, Qt::ShiftModifier, Key::Space, 0, true},
+        {Qt::Key_Tab, Qt::ControlModifier, std::nullopt, 0},
+        // The quiz's heart and notebook take Ctrl; the letters alone are option slots.
+        {Qt::Key_D, Qt::ControlModifier, Key::Char, 'D', false, true},
+        {Qt::Key_N, Qt::ControlModifier, Key::Char, 'N', false, true},
+        {Qt::Key_D, Qt::NoModifier, Key::Char, 'D'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qt);
@@ -51,6 +64,8 @@ TEST(WindowKeys, TheQtKeysStandForTheAppsKeys) {
         if (!k) continue;
         EXPECT_EQ(k->key, *c.key);
         EXPECT_EQ(k->ch, c.ch);
+        EXPECT_EQ(k->shift, c.shift);
+        EXPECT_EQ(k->ctrl, c.ctrl);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/covermenu.h"
 
 #include "lib/btn/btn.h"
+#include "lib/keys/focus_stops.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "widgets/table_view.h"
@@ -42,13 +43,9 @@ void Covermenu::create(engine::Group& view) {
     for (size_t i = 0; i < types.size(); ++i) {
         list.insertRow({.height = rowH, .color = look.surface, .pressedColor = g.theme(0.45), .lineColor = look.separator});
     }
-    ring_ = std::make_unique<FocusRing>(list, focusRingColour(g));
-    std::vector<FocusItem> items;
-    for (int i = 0; i < list.numRows(); ++i) items.push_back({0, list.rowTop(i), engine::Stage::kWidth, rowH});
-    ring_->setItems(std::move(items));
-    // The first key lands on the exam type chosen before.
+    list_ = &list;
     for (size_t i = 0; i < types.size(); ++i) {
-        if (types[i] == current) ring_->setStart(static_cast<int>(i));
+        if (types[i] == current) start_ = static_cast<int>(i);
     }
     list.onRowTouch = [this](const engine::RowTouchEvent& e) {
         if (e.phase == engine::RowPhase::Release) choose(app_.g.input_titleText[static_cast<size_t>(e.index)]);
@@ -56,9 +53,7 @@ void Covermenu::create(engine::Group& view) {
 }
 
 bool Covermenu::key(const engine::KeyEvent& ev) {
-    return ring_ && ring_->handle(keyMeaning(KeyScreen::List, ev).command, [this](int row) {
-        choose(app_.g.input_titleText[static_cast<size_t>(row)]);
-    });
+    return list_ && app_.focusRing.moveInList(keyMeaning(KeyScreen::List, ev).command, tableRows(*list_), start_);
 }
 
 void Covermenu::choose(const std::string& examType) {

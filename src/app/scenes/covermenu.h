@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "lib/keys/focus_ring.h"
+#include "widgets/table_view.h"
 #include "scenes/app_scene.h"
 
 namespace app {
@@ -15,7 +15,8 @@ public:
     bool key(const engine::KeyEvent& ev) override;
 
 private:
-    std::unique_ptr<FocusRing> ring_;
+    engine::TableView* list_ = nullptr;
+    int start_ = 0;  // the first Up or Down lands on the exam type chosen before
     void choose(const std::string& examType);
 };
 

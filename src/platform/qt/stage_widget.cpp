@@ -181,10 +181,20 @@ std::optional<engine::KeyEvent> keyFromQt(int key, Qt::KeyboardModifiers mods) {
     bool ctrl = mods.testFlag(Qt::ControlModifier);
     if (ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal)) return engine::KeyEvent{Key::ZoomIn};
     if (ctrl && (key == Qt::Key_Minus || key == Qt::Key_Underscore)) return engine::KeyEvent{Key::ZoomOut};
+    // The quiz's heart and notebook.
+    if (ctrl && (key == Qt::Key_D || key == Qt::Key_N) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
+        return engine::KeyEvent{.key = Key::Char, .ch = key == Qt::Key_D ? 'D' : 'N', .ctrl = true};
+    }
     // Other shortcuts are the system's.
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     switch (key) {
         case Qt::Key_Escape: return engine::KeyEvent{Key::Back};
+        case Qt::Key_Tab: return engine::KeyEvent{.key = Key::Tab, .shift = mods.testFlag(Qt::ShiftModifier)};
+        case Qt::Key_Backtab: return engine::KeyEvent{.key = Key::Tab, .shift = true};
+        case Qt::Key_Space: return engine::KeyEvent{.key = Key::Space, .shift = mods.testFlag(Qt::ShiftModifier)};
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: return engine::KeyEvent{Key::ZoomIn};
+        case Qt::Key_Minus: return engine::KeyEvent{Key::ZoomOut};
         case Qt::Key_Up: return engine::KeyEvent{Key::Up};
         case Qt::Key_Down: return engine::KeyEvent{Key::Down};
         case Qt::Key_Left: return engine::KeyEvent{Key::Left};
@@ -206,7 +216,8 @@ void StageWidget::keyPressEvent(QKeyEvent* e) {
     auto k = keyFromQt(e->key(), e->modifiers());
     // Held keys repeat moves, but the back key and answers act once per press.
     bool repeats = k && (k->key == engine::Key::Up || k->key == engine::Key::Down || k->key == engine::Key::Left ||
-                         k->key == engine::Key::Right || k->key == engine::Key::PageUp || k->key == engine::Key::PageDown);
+                         k->key == engine::Key::Right || k->key == engine::Key::PageUp || k->key == engine::Key::PageDown ||
+                         k->key == engine::Key::Tab);
     if (k && (!e->isAutoRepeat() || repeats)) {
         k->down = true;
         stage_.tick(platform_.nowMs());

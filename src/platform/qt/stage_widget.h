@@ -48,6 +48,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    // Tab and Shift+Tab move the app's own focus ring, not Qt's focus between widgets.
+    bool focusNextPrevChild(bool) override { return false; }
     void keyReleaseEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
 

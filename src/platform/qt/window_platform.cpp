@@ -220,6 +220,8 @@ void WindowPlatform::showAlert(const std::string& title, const std::string& mess
     std::vector<QAbstractButton*> made;
     for (const auto& b : buttons) made.push_back(box->addButton(q(b), QMessageBox::AcceptRole));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Escape (the back key) answers as the app's rule says: "NO", or the only button.
+    if (int back = engine::alertBackButton(buttons); back >= 0) box->setEscapeButton(made[static_cast<size_t>(back)]);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [this, made, onButton](QAbstractButton* clicked) {
         for (size_t i = 0; i < made.size(); ++i) {
             if (made[i] == clicked && onButton) onButton(static_cast<int>(i));

@@ -1,5 +1,6 @@
-# Keys that must do nothing: on a paper list with a review panel open or a native alert up,
-# and in a quiz under its image viewer, where the back key alone still acts.
+# Keys that must do nothing: on a paper list with a review panel open (none of its controls in
+# the ring) or a native alert up, and in a quiz under its image viewer, where the back key
+# still acts.
 document select0 學測
 document pastExam.json {"e1_110_1":1,"e1_110_3":1}
 wait 500
@@ -26,6 +27,11 @@ expect-alert 是否要重置紀錄?
 expect-document pastExam.json {"e1_110_1":1,"e1_110_3":1}
 tap NO
 wait 300
+# The back key closes the panel and stays on the list; a second one leaves the list.
+key back
+wait 300
+expect-not 測驗加入愛心的題目
+expect-scene level1
 key back
 wait 400
 expect-scene level0

@@ -7,7 +7,7 @@ wait 500
 expect-scene covermenu
 key down
 wait 200
-expect-bounds focusRing 2,35,316,42
+expect-bounds focusRing 1.5,35,317,42
 key enter
 wait 400
 expect-scene level0

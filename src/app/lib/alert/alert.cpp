@@ -40,6 +40,12 @@ void fitMessage(engine::Text& message) {
 
 void roundedAlert(App& app, const std::string& title, const std::string& message, engine::Group* group,
                   std::function<void()> onYes) {
+    std::string kind = title + "\n" + message;
+    std::erase_if(app.keyAlerts, [](const App::KeyAlert& a) { return !a.alert; });
+    // A second back key or end control while the question is up asks nothing new.
+    for (const auto& open : app.keyAlerts) {
+        if (open.kind == kind) return;
+    }
     const Globals& g = app.g;
     bool light = g.isLightMode();
     engine::Group& parent = group ? *group : app.stage.overlayLayer();
@@ -82,7 +88,21 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     };
     pillButton(alert, "YES", 160 + 64, by, buttonFill, yes);
     // The keys give the same answer as the button (lib/keys).
-    app.keyAlerts.push_back({self, yes});
+    app.keyAlerts.push_back({self, yes, std::move(kind)});
+}
+
+bool answerNewestAlert(App& app, bool yes) {
+    auto& alerts = app.keyAlerts;
+    std::erase_if(alerts, [](const App::KeyAlert& a) { return !a.alert; });
+    if (alerts.empty()) return false;
+    App::KeyAlert top = alerts.back();
+    alerts.pop_back();
+    if (yes) {
+        if (top.yes) top.yes();
+    } else if (auto* a = top.alert.get()) {
+        a->removeSelf();
+    }
+    return true;
 }
 
 void alert2(App& app, const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include "lib/alert/alert.h"
 #include "lib/keys/key_dispatch.h"
+#include "lib/keys/key_taker.h"
 #include "widgets/button.h"
 
 namespace app {
@@ -41,11 +42,18 @@ void installBackKeyHandler(App& app) {
     app.stage.onKey = [&app](const engine::KeyEvent& ev) {
         if (ev.key != engine::Key::Back) return dispatchKey(app, ev);
         if (ev.down) return false;
+        // An open question takes the back key as its "NO", and nothing else happens.
+        if (answerNewestAlert(app, false)) return true;
         Globals& g = app.g;
         auto goBack = [&app] {
             if (app.g.previousPage) app.gotoScene(*app.g.previousPage);
         };
-        switch (backActionFor(g, app.stage.scenes().currentName())) {
+        BackAction action = backActionFor(g, app.stage.scenes().currentName());
+        // A panel of the screen's own (a review panel) closes before the screen is left.
+        if (action != BackAction::CloseOverlay && action != BackAction::CloseNotebook) {
+            if (auto* screen = dynamic_cast<KeyTaker*>(app.stage.scenes().current()); screen && screen->back()) return true;
+        }
+        switch (action) {
             case BackAction::OfferQuit:
                 roundedAlert(app, "提示", "是否要結束程式?", nullptr, [&app] { app.platform.quit(); });
                 break;

@@ -1,48 +1,51 @@
 #include "lib/keys/key_dispatch.h"
 
+#include "lib/alert/alert.h"
+#include "lib/keys/focus_stops.h"
 #include "lib/keys/key_table.h"
-#include "scenes/app_scene.h"
+#include "lib/keys/key_taker.h"
 
 namespace app {
 
-namespace {
-
-bool modalShown(const engine::Group& g) {
-    for (const auto& child : g.children()) {
-        auto* group = dynamic_cast<const engine::Group*>(child.get());
-        if (!group || !group->visible) continue;
-        if (group->modal() || modalShown(*group)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool dispatchKey(App& app, const engine::KeyEvent& ev) {
-    Globals& g = app.g;
-    // Their text boxes and pages have the keys.
-    if (g.formGroup || g.notebookGroup || g.webViewOverlay) return false;
+    FocusRing& ring = app.focusRing;
+    ring.setColours(focusRingColour(app.g), focusRingInnerColour(app.g));
+    engine::Group* view = app.stage.scenes().currentView();
+    auto* screen = dynamic_cast<KeyTaker*>(app.stage.scenes().current());
+    engine::Group* scope = focusScope(app.stage.overlayLayer(), view);
+    if (!scope) return false;
+    // A panel, page or question over the screen keeps every key from the screen beneath.
+    bool overScreen = scope != view;
+    if (!ev.down) return !overScreen && screen && screen->key(ev);
+    ring.dropIfOutside(*scope);
 
-    auto& alerts = app.keyAlerts;
-    std::erase_if(alerts, [](const App::KeyAlert& a) { return !a.alert; });
-    if (!alerts.empty()) {
+    KeyCommand ringCommand = keyMeaning(KeyScreen::Ring, ev).command;
+    if (ringCommand == KeyCommand::RingNext || ringCommand == KeyCommand::RingPrevious) {
+        ring.step(*scope, ringCommand == KeyCommand::RingNext ? 1 : -1);
+        return true;
+    }
+    if (ringCommand == KeyCommand::Activate && ring.focused()) {
+        pressControl(*ring.focused());
+        return true;
+    }
+
+    std::erase_if(app.keyAlerts, [](const App::KeyAlert& a) { return !a.alert; });
+    if (!app.keyAlerts.empty()) {
         // Nothing below an alert moves while it waits for its answer.
-        KeyMeaning m = keyMeaning(KeyScreen::Alert, ev);
-        App::KeyAlert top = alerts.back();
-        if (m.command == KeyCommand::Yes) {
-            alerts.pop_back();
-            if (top.yes) top.yes();
-        } else if (m.command == KeyCommand::No) {
-            alerts.pop_back();
-            if (auto* a = top.alert.get()) a->removeSelf();
+        KeyCommand answer = keyMeaning(KeyScreen::Alert, ev).command;
+        if (answer == KeyCommand::Yes || answer == KeyCommand::No) answerNewestAlert(app, answer == KeyCommand::Yes);
+        return true;
+    }
+    if (!overScreen && screen && screen->key(ev)) return true;
+
+    KeyCommand scroll = keyMeaning(KeyScreen::Scroll, ev).command;
+    if (scroll != KeyCommand::None) {
+        if (auto* list = scrollTarget(*scope, ring.focused())) {
+            list->scrollToY(list->contentPosition().y + scrollDistance(scroll, list->height()), 100);
         }
         return true;
     }
-    if (modalShown(app.stage.overlayLayer())) return true;
-    if (auto* view = app.stage.scenes().currentView(); view && modalShown(*view)) return true;
-
-    auto* scene = dynamic_cast<AppScene*>(app.stage.scenes().current());
-    return scene && scene->key(ev);
+    return overScreen;
 }
 
 }  // namespace app

@@ -16,6 +16,8 @@ enum class KeyScreen {
     Quiz,          // a question with options
     SelfAssessed,  // a question without options
     Alert,         // a "NO"/"YES" confirmation is up
+    Ring,          // every screen and panel: the focus ring over its controls
+    Scroll,        // every screen with a scrolling area, after the screen's own keys
 };
 
 enum class KeyCommand {
@@ -38,6 +40,15 @@ enum class KeyCommand {
     FontSmaller,
     Yes,
     No,
+    Heart,            // the quiz's heart
+    Notebook,         // the quiz's notebook button
+    RingNext,         // Tab: the focus ring to the next control in reading order
+    RingPrevious,     // Shift+Tab
+    Activate,         // press the control in the ring, as a tap does
+    ScrollLineUp,
+    ScrollLineDown,
+    ScrollPageUp,
+    ScrollPageDown,
 };
 
 struct KeyMeaning {
@@ -50,7 +61,8 @@ struct KeyMeaning {
 // What a pressed key means on the screen; releases mean nothing.
 KeyMeaning keyMeaning(KeyScreen screen, const engine::KeyEvent& ev);
 
-// The option slot a key names: '1'..'9' are slots 1 to 9, 'A'..'S' slots 1 to 19; 0 for none.
+// The option slot a key names: '1'..'9' are slots 1 to 9, 'A'..'S' slots 1 to 19 (not with
+// Ctrl); 0 for none.
 int optionSlot(const engine::KeyEvent& ev);
 
 // The focus after a move by delta (-1 up, +1 down) over count items; from no focus (-1) a
@@ -65,5 +77,10 @@ struct KeyTableRow {
     std::string action;
 };
 const std::vector<KeyTableRow>& keyTable();
+
+// How far the scroll keys move a scrolling area view units high: a line (as a wheel notch)
+// or a screen less a line, so that the last line read stays in sight.
+inline constexpr double kScrollLine = 40;
+double scrollDistance(KeyCommand command, double viewHeight);
 
 }  // namespace app

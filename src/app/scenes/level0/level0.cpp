@@ -5,6 +5,7 @@
 #include "store_names.h"
 #include "lib/alert/alert.h"
 #include "lib/inputData/catalogue.h"
+#include "lib/keys/key_table.h"
 #include "main/top_bar.h"
 #include "scenes/level0/completion.h"
 #include "scenes/look.h"
@@ -60,9 +61,6 @@ void Level0::create(engine::Group& view) {
         addCard(g.bookList[i], static_cast<int>(i) + 1, y, last && *last == g.bookList[i].C);
         y += step;
     }
-    ring_ = std::make_unique<FocusRing>(*list_, focusRingColour(g));
-    ring_->setItems(cards_);
-    ring_->setStart(lastOpenedCard_);
     // Room after the last card so that it can scroll clear of the bottom edge.
     list_->setScrollHeight(y - step / 2 + 85 * app_.aspect() / 2 + 40 + g.bottomHeight);
 
@@ -73,7 +71,7 @@ void Level0::create(engine::Group& view) {
 }
 
 bool Level0::key(const engine::KeyEvent& ev) {
-    return ring_ && ring_->handle(keyMeaning(KeyScreen::List, ev).command, [this](int card) { select(card + 1); });
+    return built_ && app_.focusRing.moveInList(keyMeaning(KeyScreen::List, ev).command, cards_, lastOpenedCard_);
 }
 
 void Level0::addTopControls(engine::Group& view) {
@@ -164,7 +162,7 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
         .pressed = {look.pressed, outline, {0, 0, 0, 1}, ""}});
     card.name = "card:" + row.C;
     card.onRelease = [this, position](const engine::TouchEvent&) { select(position); };
-    cards_.push_back({160 - kCardWidth / 2, centreY - h / 2, kCardWidth, h});
+    cards_.push_back(&card);
     if (lastOpened) lastOpenedCard_ = position - 1;
 
     double left = -kCardWidth / 2 + 12;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "lib/keys/focus_ring.h"
 #include "scenes/app_scene.h"
 #include "widgets/scroll_view.h"
 
@@ -24,8 +23,7 @@ private:
     void countOpening(engine::Group& view);
 
     engine::ScrollView* list_ = nullptr;
-    std::unique_ptr<FocusRing> ring_;
-    std::vector<FocusItem> cards_;
+    std::vector<engine::Group*> cards_;
     int lastOpenedCard_ = 0;
     bool built_ = false;  // false when the screen sent the user to the chooser at once
 };

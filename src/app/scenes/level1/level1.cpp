@@ -4,6 +4,8 @@
 
 #include "lib/alert/alert.h"
 #include "lib/btn/btn.h"
+#include "lib/keys/focus_stops.h"
+#include "lib/keys/key_table.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "store_names.h"
@@ -52,12 +54,6 @@ void Level1::create(engine::Group& view) {
     table_->onRowTouch = [this](const engine::RowTouchEvent& e) {
         if (e.phase == engine::RowPhase::Release && !busy_) startSet(e.index, SetMode::Ordinary);
     };
-    ring_ = std::make_unique<FocusRing>(*table_, focusRingColour(g));
-    std::vector<FocusItem> items;
-    for (int i = 0; i < table_->numRows(); ++i) items.push_back({0, table_->rowTop(i), engine::Stage::kWidth, rowH});
-    ring_->setItems(std::move(items));
-    // The first key lands on the remembered row.
-    ring_->setStart(remembered_);
     if (continues) addContinueBar(view, listBottom, barH);
     addTopControls(view);
 
@@ -148,8 +144,15 @@ void Level1::rememberRow(int row) {
 bool Level1::key(const engine::KeyEvent& ev) {
     // An open panel or a held hint keeps the rows, as it does for taps.
     if (busy_) return true;
-    return ring_ && ring_->handle(keyMeaning(KeyScreen::List, ev).command,
-                                  [this](int row) { startSet(row, SetMode::Ordinary); });
+    // The first Up or Down lands on the remembered row.
+    return table_ && app_.focusRing.moveInList(keyMeaning(KeyScreen::List, ev).command, tableRows(*table_), remembered_);
+}
+
+bool Level1::back() {
+    // The back key closes an open review panel and stays on the list.
+    if (!panel_) return false;
+    closePanel();
+    return true;
 }
 
 void Level1::startSet(int row, SetMode mode, int starLevel) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "lib/keys/focus_ring.h"
 #include "scenes/app_scene.h"
 #include "scenes/level1/paper_list.h"
 #include "scenes/level1/quiz_set.h"
@@ -19,6 +18,7 @@ public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
     bool key(const engine::KeyEvent& ev) override;
+    bool back() override;
 
 private:
     // Rows count from 0, the random set; row k is the k-th listed paper.
@@ -49,7 +49,6 @@ private:
 
     engine::Group* view_ = nullptr;
     engine::TableView* table_ = nullptr;
-    std::unique_ptr<FocusRing> ring_;
     engine::Handle<engine::Group> panel_;
     PaperList list_;
     QuestionMarks marks_;

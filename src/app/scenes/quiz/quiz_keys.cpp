@@ -1,5 +1,6 @@
 // The desktop keys of the quiz: each runs what the matching tap runs, so that dimming,
 // toasts and the files written are the same.
+#include "lib/keys/focus_stops.h"
 #include "lib/keys/key_table.h"
 #include "scenes/quiz/quiz.h"
 
@@ -34,6 +35,13 @@ bool Quiz::key(const engine::KeyEvent& ev) {
             if (state_.position != count()) moveTo(count(), count());
             return true;
         case KeyCommand::EndQuiz: askEnd(); return true;
+        case KeyCommand::Heart:
+        case KeyCommand::Notebook:
+            // The strip's own buttons, pressed as a tap presses them.
+            if (auto* b = namedControl(*strip_, m.command == KeyCommand::Heart ? "heartArea" : "notebookButton")) {
+                pressControl(*b);
+            }
+            return true;
         case KeyCommand::FontLarger:
         case KeyCommand::FontSmaller: changeLabelSize(m.command == KeyCommand::FontLarger); return true;
         default: return false;

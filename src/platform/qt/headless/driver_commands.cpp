@@ -86,9 +86,15 @@ std::optional<engine::KeyEvent> keyNamed(const std::string& name) {
         {"back", Key::Back},       {"escape", Key::Back},     {"up", Key::Up},         {"down", Key::Down},
         {"left", Key::Left},       {"right", Key::Right},     {"home", Key::Home},     {"end", Key::End},
         {"pageup", Key::PageUp},   {"pagedown", Key::PageDown}, {"enter", Key::Enter}, {"ctrl+plus", Key::ZoomIn},
-        {"ctrl+minus", Key::ZoomOut}};
+        {"ctrl+minus", Key::ZoomOut}, {"plus", Key::ZoomIn},         {"minus", Key::ZoomOut}, {"tab", Key::Tab},
+        {"space", Key::Space}};
     for (const auto& [n, k] : named) {
         if (name == n) return engine::KeyEvent{k};
+    }
+    if (name == "shift+tab") return engine::KeyEvent{.key = Key::Tab, .shift = true};
+    if (name == "shift+space") return engine::KeyEvent{.key = Key::Space, .shift = true};
+    if (name.size() == 6 && name.starts_with("ctrl+") && std::isalpha(static_cast<unsigned char>(name[5]))) {
+        return engine::KeyEvent{.key = Key::Char, .ch = static_cast<char>(std::toupper(static_cast<unsigned char>(name[5]))), .ctrl = true};
     }
     if (name.size() == 1) {
         unsigned char c = static_cast<unsigned char>(name[0]);
@@ -155,9 +161,20 @@ struct DriverCommandActions {
         if (!k) return error = "unknown key \"" + a.text + "\"", false;
         auto& rec = d.platform_->recorder();
         bool textFocused = std::any_of(rec.inputs.begin(), rec.inputs.end(), [](const auto& in) { return in->focused; });
-        // As in the window: a native alert or a focused text box takes every key but the
-        // back key, which the system hands on.
-        if (k->key != engine::Key::Back && (rec.alert || textFocused)) return true;
+        // As in the window: a native alert takes every key, the back key as its "NO" (or its
+        // only button); a focused text box takes every key but the back key.
+        if (rec.alert) {
+            int button = k->key == engine::Key::Back ? engine::alertBackButton(rec.alert->buttons) : -1;
+            if (button >= 0) {
+                auto alert = std::move(*rec.alert);
+                rec.alert.reset();
+                if (alert.onButton) alert.onButton(button);
+                d.stage_->settle();
+                d.frame();
+            }
+            return true;
+        }
+        if (k->key != engine::Key::Back && textFocused) return true;
         k->down = true;
         d.stage_->key(*k);
         d.frame();
