@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,15 @@ public:
     virtual double lineHeight(const TextStyle& style) const = 0;
 };
 
+// Chinese closing punctuation (，。、；：？！」』）〉》) never starts a line and opening
+// punctuation (「『（〈《) never ends one.
+bool isClosingPunctuation(uint32_t codePoint);
+bool isOpeningPunctuation(uint32_t codePoint);
+
 // Splits a text into lines no wider than maxWidth: breaks at explicit line breaks, between
-// words, and between any two CJK characters; a word wider than the line is broken by
-// characters. A maxWidth of 0 or less keeps every paragraph on one line.
+// words, and between any two CJK characters but around Chinese punctuation as above; a word
+// wider than the line is broken by characters. A maxWidth of 0 or less keeps every paragraph
+// on one line.
 std::vector<std::string> wrapText(const std::string& utf8, double maxWidth, const TextStyle& style,
                                   const TextMeasurer& measurer);
 

@@ -30,9 +30,9 @@ bool isWide(uint32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
-// A paragraph cut into pieces that lines are made of: words with their trailing space, and
+// A paragraph cut into the places a line may break at: words with their trailing space, and
 // single wide characters.
-std::vector<std::string> tokens(const std::string& para) {
+std::vector<std::string> breakOpportunities(const std::string& para) {
     std::vector<std::string> out;
     std::string cur;
     for (size_t i = 0; i < para.size();) {
@@ -52,6 +52,33 @@ std::vector<std::string> tokens(const std::string& para) {
         }
     }
     if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+// The last character before any trailing spaces, 0 for none.
+uint32_t lastNonSpace(const std::string& s) {
+    size_t end = s.find_last_not_of(' ');
+    if (end == std::string::npos) return 0;
+    size_t start = end;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    return decodeAt(s, start, seqLen(static_cast<unsigned char>(s[start])));
+}
+
+// Chinese punctuation stays with the text it belongs to: a piece that opens with closing
+// punctuation joins the piece before it, and one that ends with opening punctuation takes the
+// piece after it, so no line starts with "。" or ends with "「".
+std::vector<std::string> tokens(const std::string& para) {
+    std::vector<std::string> out;
+    bool takeNext = false;
+    for (auto& piece : breakOpportunities(para)) {
+        uint32_t first = decodeAt(piece, 0, seqLen(static_cast<unsigned char>(piece[0])));
+        if (!out.empty() && (takeNext || isClosingPunctuation(first))) {
+            out.back() += piece;
+        } else {
+            out.push_back(std::move(piece));
+        }
+        takeNext = isOpeningPunctuation(lastNonSpace(out.back()));
+    }
     return out;
 }
 
@@ -76,6 +103,25 @@ void breakLongWord(const std::string& word, double maxWidth, const TextStyle& st
 }
 
 }  // namespace
+
+bool isClosingPunctuation(uint32_t cp) {
+    switch (cp) {
+        case U'，': case U'。': case U'、': case U'；': case U'：': case U'？': case U'！':
+        case U'」': case U'』': case U'）': case U'〉': case U'》':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isOpeningPunctuation(uint32_t cp) {
+    switch (cp) {
+        case U'「': case U'『': case U'（': case U'〈': case U'《':
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::vector<std::string> wrapText(const std::string& utf8, double maxWidth, const TextStyle& style,
                                   const TextMeasurer& m) {

@@ -36,7 +36,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {"abcde", "fghij", "klmno", "p"}},
         WrapCase{"the line after a broken word starts with the next word", "abcdefghij k", 25,
                  {"abcde", "fghij", "k"}},
-        WrapCase{"an empty text is one empty line", "", 50, {""}}),
+        WrapCase{"an empty text is one empty line", "", 50, {""}},
+        WrapCase{"a full stop goes with the character before it", "中文字。測試", 45, {"中文", "字。測", "試"}},
+        WrapCase{"a comma never starts a line", "他說，好。", 30, {"他", "說，", "好。"}},
+        WrapCase{"an opening quote goes with what it opens", "中文「字」", 45, {"中文", "「字」"}},
+        WrapCase{"a quote closes after a Latin word, and opens after a space", "ab 「cd」", 40, {"ab", "「cd」"}},
+        WrapCase{"two closing marks both stay on the line", "中文字。」測", 45, {"中文", "字。」", "測"}}),
     [](const auto& info) { return enginetest::caseName(info.param.what); });
+
+// Every closing mark, at the one place a plain break would put it at a line's start; every
+// opening mark, at the one place a plain break would leave it at a line's end.
+TEST(WrapText, ChinesePunctuationNeverStartsOrEndsALineWrongly) {
+    enginetest::FakeMeasurer m;
+    const engine::TextStyle style{engine::Font::System, 10};
+    for (std::string close : {"，", "。", "、", "；", "：", "？", "！", "」", "』", "）", "〉", "》"}) {
+        EXPECT_EQ(engine::wrapText("中中" + close, 30, style, m), (Lines{"中", "中" + close})) << close;
+    }
+    for (std::string open : {"「", "『", "（", "〈", "《"}) {
+        EXPECT_EQ(engine::wrapText("中中" + open + "中", 45, style, m), (Lines{"中中", open + "中"})) << open;
+    }
+}
 
 }  // namespace
