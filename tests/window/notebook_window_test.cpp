@@ -19,6 +19,7 @@
 #include "stage_widget.h"
 #include "store_names.h"
 #include "widgets/button.h"
+#include "qt_text_measurer.h"
 #include "window_platform.h"
 
 namespace {
@@ -112,6 +113,25 @@ TEST_F(NotebookWindow, ChineseFromAnInputMethodAndPastedTextAreSavedExactly) {
     EXPECT_EQ(boost::json::serialize(*stored), R"({"e5_110_11":"中文筆記：look up（查）"})");
     EXPECT_FALSE(shown("noteSave"));
     EXPECT_FALSE(edit->hasFocus()) << "saving puts the keyboard away";
+}
+
+// The note box writes at 16 units in the canvas's own face, at the window's scale: 16 pixels
+// in a window of the stage's size, 24 in one half as large again.
+TEST_F(NotebookWindow, TheNoteBoxWritesAtSixteenUnitsInTheAppsFace) {
+    app::NoteMarks marks;
+    app::addNotebook(app, "e5_110_11", marks);
+    frames(300);
+    auto* edit = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QFont expected = vornicqt::fontFor(engine::TextStyle{engine::Font::System, 16}, 16);
+    EXPECT_EQ(edit->font().pixelSize(), 16);
+    EXPECT_EQ(edit->font().families().join(",").toStdString(), expected.families().join(",").toStdString());
+    EXPECT_FALSE(edit->font().bold());
+
+    window.resize(480, 720);
+    platform.relayoutControls();
+    frames(200);
+    EXPECT_EQ(edit->font().pixelSize(), 24);
 }
 
 }  // namespace

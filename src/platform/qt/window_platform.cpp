@@ -10,6 +10,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "qt_text_measurer.h"
 #include "stage_widget.h"
 
 namespace vornicqt {
@@ -28,19 +29,23 @@ void reportEvent(WindowPlatform& platform, const F& handler, const A&... args) {
 }
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Focus in and out of a native widget, as editing begun and ended.
+// Focus in and out of a native widget, as editing begun and ended; and its resizes, after
+// which its text is set again at the window's new scale.
 class FocusWatch : public QObject {
 public:
-    FocusWatch(QObject* parent, std::function<void(bool)> onFocus) : QObject(parent), onFocus_(std::move(onFocus)) {}
+    FocusWatch(QObject* parent, std::function<void(bool)> onFocus, std::function<void()> onResize)
+        : QObject(parent), onFocus_(std::move(onFocus)), onResize_(std::move(onResize)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) onFocus_(e->type() == QEvent::FocusIn);
+        if (e->type() == QEvent::Resize) onResize_();
         return QObject::eventFilter(watched, e);
     }
 
 private:
     std::function<void(bool)> onFocus_;
+    std::function<void()> onResize_;
 };
 
 class WidgetTextInput : public engine::NativeTextInput {
@@ -59,7 +64,8 @@ public:
             QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { report(onEditingEnded); });
             widget_ = edit;
         }
-        watch_ = new FocusWatch(widget_, [this](bool in) { report(in ? onEditingBegan : onEditingEnded); });
+        watch_ = new FocusWatch(
+            widget_, [this](bool in) { report(in ? onEditingBegan : onEditingEnded); }, [this] { applyFont(); });
         widget_->installEventFilter(watch_);
         widget_->setAttribute(Qt::WA_InputMethodEnabled);
         platform_.place(widget_, r);
@@ -100,13 +106,17 @@ public:
         }
     }
     void setFontSize(double size) override {
-        if (!widget_) return;
-        QFont f = widget_->font();
-        f.setPointSizeF(size);
-        widget_->setFont(f);
+        fontSize_ = size;
+        applyFont();
     }
 
 private:
+    // The size is in content units, as every text of the canvas, in the canvas's own face.
+    void applyFont() {
+        if (!widget_ || fontSize_ <= 0) return;
+        QFont f = fontFor(engine::TextStyle{engine::Font::System, fontSize_}, fontSize_ * platform_.pixelsPerUnit());
+        if (f != widget_->font()) widget_->setFont(f);
+    }
     template <typename F, typename... A>
     void report(const F& handler, const A&... args) {
         reportEvent(platform_, handler, args...);
@@ -115,6 +125,7 @@ private:
     QPointer<QWidget> widget_;
     QPointer<QObject> watch_;
     bool settingText_ = false;
+    double fontSize_ = 0;
 };
 
 class WidgetWebView : public engine::WebView {
@@ -199,6 +210,10 @@ void WindowPlatform::show(QWidget* w, bool shown) {
     if (!w) return;
     entry(w).shown = shown;
     w->setVisible(shown);
+}
+
+double WindowPlatform::pixelsPerUnit() const {
+    return canvas_ ? canvas_->stageRect().height() / engine::Stage::kHeight : 1.0;
 }
 
 void WindowPlatform::relayoutControls() {

@@ -18,6 +18,8 @@ public:
     void attach(StageWidget* canvas) { canvas_ = canvas; }
     // Moves every native control to its content rectangle after the window changed size.
     void relayoutControls();
+    // Widget pixels per content unit (the window keeps the stage's shape).
+    double pixelsPerUnit() const;
 
     std::unique_ptr<engine::NativeTextInput> createTextInput(const engine::Rect& r, bool multiline) override;
     std::unique_ptr<engine::WebView> createWebView(const engine::Rect& r) override;
