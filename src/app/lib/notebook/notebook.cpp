@@ -121,7 +121,8 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         .shape = engine::Button::Shape::RoundedRect, .cornerRadius = 14,
         .normal = {g.theme(), {0, 0, 0, 0}, white, ""}, .pressed = {g.theme().scaled(0.8), {0, 0, 0, 0}, white, ""}});
     hide.name = "noteHide";
-    hide.alpha = isHiddenNote(note) ? 1 : 0.5;
+    // Only the label fades: the button stays solid over whatever lies behind the panel.
+    hide.label().alpha = isHiddenNote(note) ? 1 : 0.5;
     engine::Handle<engine::Button> hideH(&hide);
 
     // Raised while the keyboard is up, so that the writing area stays above it.
@@ -181,7 +182,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         app.tables.save(tables::kNotebook, json::value(std::move(table)));
         if (auto* s = saveH.get()) s->visible = false;
         if (auto* e = eraseH.get()) e->visible = false;
-        if (auto* h = hideH.get()) h->alpha = isHiddenNote(text) ? 1 : 0.5;
+        if (auto* h = hideH.get()) h->label().alpha = isHiddenNote(text) ? 1 : 0.5;
         b->setFocus(false);
         slide(false);
         refreshMarks(app, *marks, text);
@@ -199,7 +200,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         json::object table = readNotebook(app);
         setNote(table, id, text);
         app.tables.save(tables::kNotebook, json::value(std::move(table)));
-        if (auto* h = hideH.get()) h->alpha = isHiddenNote(text) ? 1 : 0.5;
+        if (auto* h = hideH.get()) h->label().alpha = isHiddenNote(text) ? 1 : 0.5;
         refreshMarks(app, *marks, text);
     };
 
