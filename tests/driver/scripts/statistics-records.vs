@@ -1,6 +1,7 @@
 # The category's quiz records, newest first: title with the closing word (not for the random
 # set), time, right and wrong counts and the score; an entry that is no record is skipped.
-# Clearing asks first and removes only this category's records.
+# Clearing asks first and removes only this category's records; the emptied list says so, and
+# "清除紀錄" is faded and takes no more taps.
 document select0 學測
 document statistics.json {"學測_詞彙題":[{"n":"110年 ","w":1,"r":2,"t":"2026-12-23 09:05"},{"n":"隨機試題","w":4,"r":0,"t":"2026-12-22 21:40"},7,{"score":80},{"n":"105年 ","w":0,"r":20,"t":"2026-12-20 08:00"}],"指考_詞彙題":[{"n":"隨機試題","w":0,"r":1,"t":"2026-12-01 10:00"}]}
 wait 500
@@ -35,6 +36,12 @@ wait 100
 expect-scene statistics
 expect-not 110年 考古題
 expect-not 67%
+expect 目前沒有紀錄
+shot statistics-cleared.png
+# Nothing is left to clear: the button is faded and opens nothing.
+tap 清除紀錄
+wait 100
+expect-not 是否要清除紀錄 ?
 expect-document statistics.json {"指考_詞彙題":[{"n":"隨機試題","w":0,"r":1,"t":"2026-12-01 10:00"}]}
 key back
 wait 200

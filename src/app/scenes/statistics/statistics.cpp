@@ -14,6 +14,8 @@ namespace {
 const engine::Color kRightColour = engine::Color::rgb255(85, 182, 224);
 const engine::Color kWrongColour = engine::Color::rgb255(236, 116, 126);
 constexpr double kTitleWidth = 150;
+// As the paper list dims its statistics icon when there is nothing to show.
+constexpr double kFaded = 0.35;
 }  // namespace
 
 void Statistics::create(engine::Group& view) {
@@ -55,6 +57,23 @@ void Statistics::create(engine::Group& view) {
     clear.onRelease = [this](const engine::TouchEvent&) {
         roundedAlert(app_, "提示", "是否要清除紀錄 ?", view_, [this] { clearRecords(); });
     };
+    clear_ = &clear;
+
+    // Said in the paper list's words, for a list emptied here or by another launch.
+    auto& empty = view.add<engine::Text>("目前沒有紀錄", 160, top + (bottom - top) * 0.4, engine::TextStyle{engine::Font::System, 16});
+    empty.color = look.faintInk;
+    empty.name = "noRecords";
+    empty_ = &empty;
+    showWhetherEmpty();
+}
+
+void Statistics::showWhetherEmpty() {
+    bool none = records_.empty();
+    if (empty_) empty_->visible = none;
+    if (clear_) {
+        clear_->enabled = !none;
+        clear_->alpha = none ? kFaded : 1;
+    }
 }
 
 void Statistics::renderRow(const engine::RowRenderEvent& e) {
@@ -100,6 +119,7 @@ void Statistics::clearRecords() {
     std::string key = statisticsKey(g.select0.value_or(""), g.select1);
     auto stored = app_.tables.load(tables::kStatistics);
     if (stored) app_.tables.save(tables::kStatistics, withoutRecords(stored, key));
+    showWhetherEmpty();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "scenes/app_scene.h"
 #include "scenes/gameover/quiz_record.h"
+#include "widgets/button.h"
 #include "widgets/table_view.h"
 
 namespace app {
@@ -17,8 +18,12 @@ public:
 private:
     void renderRow(const engine::RowRenderEvent& e);
     void clearRecords();
+    // With no record: the empty note shows and "清除紀錄" is faded and takes no touch.
+    void showWhetherEmpty();
 
     engine::Group* view_ = nullptr;
+    engine::Button* clear_ = nullptr;
+    engine::Text* empty_ = nullptr;
     engine::TableView* table_ = nullptr;
     std::vector<QuizRecord> records_;
 };
