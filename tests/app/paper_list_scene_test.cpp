@@ -2,6 +2,8 @@
 // see (the highlight) and the touch phases of the figures (press, hold, cancel).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "lib/inputData/catalogue.h"
 #include "scene_rig.h"
 #include "widgets/scroll_view.h"
@@ -93,6 +95,24 @@ TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
     advance(50);
     EXPECT_EQ(named("starArea").size(), 10u);
     EXPECT_TRUE(showsText("100%"));
+}
+
+TEST_F(PaperListScene, TheStarPercentagesEndOnOneEdge) {
+    platform.documents["saveProgress.json"] = [] {
+        std::string s = "{";
+        for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 105}) {
+            s += std::string(i > 1 ? "," : "") + "\"e1_110_" + std::to_string(i) + "\":3";
+        }
+        return s + ",\"e1_109_1\":1}";
+    }();
+    go("level1");
+    std::set<std::string> figures;
+    for (auto* o : named("starPercent")) {
+        figures.insert(static_cast<const engine::Text*>(o)->text());
+        engine::Rect b = o->contentBounds();
+        EXPECT_NEAR(b.x + b.w, 314, 0.01) << static_cast<const engine::Text*>(o)->text();
+    }
+    EXPECT_TRUE(figures.count("100%") && figures.count("2%") && figures.count("0%")) << "three widths compared";
 }
 
 TEST_F(PaperListScene, AnOpenPanelKeepsTheWheelAndTouchesFromTheListBelow) {

@@ -19,6 +19,8 @@ constexpr double kStarSlotX = 288, kStarSlotW = 60;
 constexpr double kHeartSlotX = 241, kHeartSlotW = 38;
 constexpr double kNoteSlotX = 203, kNoteSlotW = 38;
 constexpr double kLabelWidth = 220, kLabelWidthBeside2Figures = 185;
+// The star percentages (and the sums under them) end on one edge, as figures in a column do.
+constexpr double kFigureRight = 314;
 
 enum AreaKind { kStarArea = 0, kHeartArea = 1, kNoteArea = 2 };
 
@@ -70,9 +72,9 @@ void Level1::renderRow(const engine::RowRenderEvent& e) {
     // Stars: icon and percentage at the right end; the sum and maximum show while pressed.
     auto& star = cell.add<engine::Image>(chosenStarImage(app_), kStarSlotX - 16, mid, kIconSize, kIconSize);
     star.name = "rowStar";
-    auto& percent = cell.add<engine::Text>(std::to_string(starPercent(f)) + "%", kStarSlotX - 6, mid,
+    auto& percent = cell.add<engine::Text>(std::to_string(starPercent(f)) + "%", kFigureRight, mid,
                                            engine::TextStyle{engine::Font::SystemBold, 12});
-    percent.anchorX = 0;
+    percent.anchorX = 1;
     percent.color = look.ink;
     percent.name = "starPercent";
     if (f.stars < f.maxStars) addFigureArea(cell, e.index, kStarSlotX, kStarSlotW, e.height, kStarArea);
@@ -136,9 +138,9 @@ void Level1::addFigureArea(engine::Group& cell, int row, double x, double width,
         if (oldDetail) oldDetail->removeSelf();
         if (!on) return;
         const RowFigures& f = figuresOf(row);
-        auto& detail = c->add<engine::Text>(formatNumber(f.stars) + "/" + formatNumber(f.maxStars), kStarSlotX - 6,
+        auto& detail = c->add<engine::Text>(formatNumber(f.stars) + "/" + formatNumber(f.maxStars), kFigureRight,
                                             mid + 8, engine::TextStyle{engine::Font::System, 9});
-        detail.anchorX = 0;
+        detail.anchorX = 1;
         detail.color = lookFor(app_.g).faintInk;
         detail.name = "starDetail";
     };
