@@ -46,6 +46,7 @@ void drawHiddenMark(App& app, const NoteMarks& marks, bool hidden) {
     if (auto* old = g.forbiddenImage.get(); old && old->alpha >= 1) old->removeSelf();
     g.forbiddenImage.reset();
     auto* group = marks.group.get();
+    if (marks.onHiddenMark) marks.onHiddenMark(hidden && group);
     if (!hidden || !group) return;
     auto& mark = group->add<engine::Image>("lib/notebook/forbidden.png", marks.hiddenMarkX, marks.y, 14, 14);
     mark.name = "hiddenMark";

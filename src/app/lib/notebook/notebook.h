@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app_context.h"
@@ -15,6 +16,9 @@ struct NoteMarks {
     engine::Handle<engine::Group> group;
     double hiddenMarkX = 0;
     double y = 0;
+    // Told whether the hidden-question mark shows, each time it is drawn or taken away, so
+    // that what stands beside it can make room.
+    std::function<void(bool hidden)> onHiddenMark;
 };
 
 // Brings the note icon, the outline and the hidden-question mark of the question up to date.

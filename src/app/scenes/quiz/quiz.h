@@ -49,7 +49,8 @@ private:
     // quiz_tools.cpp: the question report, the web search, the font buttons, the notebook.
     void addToolButtons(const json::object& rec);
     void addFontButtons(double y);
-    void addNotebookButton(const std::string& id, double y);
+    // onHiddenMark: told whether the hidden-question mark shows, whenever it is redrawn.
+    void addNotebookButton(const std::string& id, double y, std::function<void(bool)> onHiddenMark);
     void changeLabelSize(bool larger);
 
     // quiz_answer.cpp: answering, marks, effects and the reveals.

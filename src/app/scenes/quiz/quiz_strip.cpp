@@ -3,17 +3,25 @@
 #include "lib/inputData/question_record.h"
 #include "lib/savePastExam/save_past_exam.h"
 #include "lib/saveProgress/save_progress.h"
+#include "main/top_bar.h"
 #include "scenes/quiz/quiz.h"
 
 namespace app {
 
 namespace {
-engine::DisplayObject* findBadge(engine::Group& strip) {
-    for (const auto& c : strip.children()) {
-        if (c->name == "multipleBadge") return c.get();
-    }
-    return nullptr;
+
+constexpr double kBadgeX = 76, kBadgeSize = 12;
+// The hidden-question mark stands at 80, 14 wide; the first jump button's left edge at 133.
+constexpr double kBadgeAfterMarkX = 90, kBadgeRightLimit = 130;
+
+// The badge stands just right of the stars, or of the hidden-question mark while it shows,
+// and never reaches the jump buttons: where the room is short it is set smaller.
+void placeBadge(engine::Text& badge, bool hidden) {
+    badge.x = hidden ? kBadgeAfterMarkX : kBadgeX;
+    badge.setFontSize(kBadgeSize);
+    fitTextWidth(badge, kBadgeRightLimit - badge.x, 0.5, 12);
 }
+
 }  // namespace
 
 void Quiz::fillStrip(const json::object& rec) {
@@ -22,11 +30,13 @@ void Quiz::fillStrip(const json::object& rec) {
     const std::string id = questionId(rec);
     engine::Group& s = *strip_;
     add(app_, id, 0, s, y);
+    engine::Handle<engine::Text> badge;
     if (hasSeveralAnswers(rec)) {
-        auto& badge = s.add<engine::Text>("(多選題)", 76, y, engine::TextStyle{engine::Font::SystemBold, 12});
-        badge.anchorX = 0;
-        badge.color = g.isLightMode() ? engine::Color{0.85, 0.25, 0.2, 1} : engine::Color{1, 0.55, 0.5, 1};
-        badge.name = "multipleBadge";
+        auto& text = s.add<engine::Text>("(多選題)", kBadgeX, y, engine::TextStyle{engine::Font::SystemBold, kBadgeSize});
+        text.anchorX = 0;
+        text.color = g.isLightMode() ? engine::Color{0.85, 0.25, 0.2, 1} : engine::Color{1, 0.55, 0.5, 1};
+        text.name = "multipleBadge";
+        badge = engine::Handle<engine::Text>(&text);
     }
     // Jump to the first and to the last question.
     const std::string icon = g.isLightMode() ? "images/last1.png" : "images/last.png";
@@ -46,9 +56,10 @@ void Quiz::fillStrip(const json::object& rec) {
     jump(146, true);
     jump(172, false);
     addFontButtons(y);
-    addNotebookButton(id, y);
-    // The hidden-question mark sits just right of the stars, before the badge.
-    if (auto* badge = s.children().empty() ? nullptr : findBadge(s); badge && app_.g.forbiddenImage) badge->x += 14;
+    // Held by handle: the notebook may outlive the strip it was opened from.
+    addNotebookButton(id, y, [badge](bool hidden) {
+        if (auto* b = badge.get()) placeBadge(*b, hidden);
+    });
     addBtn(app_, id, s, 296, y);
 }
 

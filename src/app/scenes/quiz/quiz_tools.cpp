@@ -83,7 +83,7 @@ void Quiz::changeLabelSize(bool larger) {
     showQuestion(std::nullopt);
 }
 
-void Quiz::addNotebookButton(const std::string& id, double y) {
+void Quiz::addNotebookButton(const std::string& id, double y, std::function<void(bool)> onHiddenMark) {
     engine::Group& s = *strip_;
     const Globals& g = app_.g;
     const double a = app_.aspect();
@@ -94,6 +94,7 @@ void Quiz::addNotebookButton(const std::string& id, double y) {
     icon.tint = g.theme();
     icon.name = "noteIcon";
     noteMarks_ = NoteMarks{engine::Handle<engine::Image>(&icon), {}, engine::Handle<engine::Group>(&s), 80, y};
+    noteMarks_.onHiddenMark = std::move(onHiddenMark);
     checkNotebook(app_, id, noteMarks_);
     auto& area = s.add<engine::Button>(engine::Button::Options{
         .x = x, .y = y, .width = 27, .height = 22.68 * a, .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
