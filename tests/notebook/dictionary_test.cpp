@@ -41,6 +41,8 @@ TEST(Dictionary, ChoiceAndPhraseRule) {
     const Case cases[] = {
         // A trailing space is dropped before the look-up.
         {"word ", 1, false, kCambridgeTraditional + "word"},
+        // Only one: two trailing blanks leave "word+", a phrase.
+        {"word  ", 1, false, "http://d5/?hl=zh-TW#en/zh-TW/word+"},
         {"word", 1, true, kCambridgeSimplified + "word"},
         // "a lot": the only space is the second byte, so the chosen dictionary answers.
         {"a lot", 4, false, "http://d4/definition/english/a+lot"},

@@ -72,7 +72,7 @@ std::string webSearchAddress(const std::string& base, const std::string& encoded
 bool simplifiedPages(App& app) { return app.keys.readNumberOr0(keys::kLanguage) == 1; }
 
 void webDictionary(App& app, const std::string& text) {
-    std::string encoded = trimmedLookup(urlEncode(text).value_or(""));
+    std::string encoded = urlEncode(text).value_or("");
     double stored = app.keys.readNumberOr0(keys::kSelectDic);
     if (stored == 0) {
         stored = 1;
@@ -80,8 +80,9 @@ void webDictionary(App& app, const std::string& text) {
     }
     // A stored value that is not a whole dictionary number opens nothing.
     int choice = stored >= 1 && stored <= 5 && stored == std::floor(stored) ? static_cast<int>(stored) : 0;
+    // The address drops the trailing "+" itself; the chooser gets the text as it was sent.
     if (auto url = dictionaryAddress(encoded, choice, simplifiedPages(app), dictionaryBases())) {
-        libWebView::show(app, *url, encoded);
+        libWebView::show(app, *url, trimmedLookup(encoded));
     }
 }
 

@@ -33,7 +33,8 @@ std::string trimmedLookup(std::string encoded);
 // third byte on. "a+lot" is a word with an article, "look+up" a phrase.
 bool isPhrase(const std::string& encoded);
 
-// The address a looked-up text opens: `encoded` as urlEncode made it, the stored dictionary
+// The address a looked-up text opens: `encoded` as urlEncode made it (its trailing "+" is
+// dropped here, once, so "word  " is sent as the phrase "word+"), the stored dictionary
 // choice (1 to 5) and whether the simplified-Chinese pages are wanted. A phrase goes to the
 // translator whatever the choice; a choice outside 1 to 5 opens nothing.
 std::optional<std::string> dictionaryAddress(std::string encoded, int choice, bool simplified,
