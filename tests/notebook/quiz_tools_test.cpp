@@ -19,8 +19,22 @@ TEST(QuizTools, FontStepsReachTheirBoundsInElevenTapsAndStop) {
 }
 
 TEST(QuizTools, ReportAddressEndsWithIdAndVersion) {
-    EXPECT_EQ(reportAddress("http://f/viewform?entry.1=", "e2_110_1_1", "1.0"),
-              "http://f/viewform?entry.1=e2_110_1_1(1.0)");
+    struct Case {
+        std::string id, address;
+    };
+    const Case cases[] = {
+        {"e2_110_1_1", "http://f/viewform?entry.1=e2%5F110%5F1%5F1(1.0)"},
+        // What would add a query field or a fragment stays inside the field.
+        {"a&entry.2=x", "http://f/viewform?entry.1=a%26entry%2E2%3Dx(1.0)"},
+        {"q#top", "http://f/viewform?entry.1=q%23top(1.0)"},
+        {"a b", "http://f/viewform?entry.1=a+b(1.0)"},
+    };
+    for (const auto& c : cases) {
+        std::string address = reportAddress("http://f/viewform?entry.1=", c.id, "1.0");
+        EXPECT_EQ(address, c.address) << c.id;
+        EXPECT_EQ(address.find('#'), std::string::npos) << c.id;
+        EXPECT_EQ(address.find('&'), std::string::npos) << c.id;
+    }
 }
 
 }  // namespace

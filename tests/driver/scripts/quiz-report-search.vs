@@ -1,5 +1,6 @@
-# "問題回報" opens the report form for the question's id and the default data version, over a
-# "返 回" bar; "查詢問題" opens the web search for the question text with back and forward.
+# "問題回報" opens the report form for the question's id (encoded as looked-up words are) and
+# the default data version, over a "返 回" bar; "查詢問題" opens the web search for the question
+# text with back and forward.
 # The back key closes either and stays on the same question.
 document select0 國中教育會考
 document setting_random 1
@@ -14,7 +15,7 @@ expect-bounds 問題回報 264,292,*,*
 tap 問題回報
 wait 100
 expect-url &entry.
-expect-url =e5_110_11(1.0)
+expect-url =e5%5F110%5F11(1.0)
 expect-web shown
 expect 返 回
 key back

@@ -25,7 +25,9 @@ double smallerLabelSize(double size) { return size > 8 ? tenths(size - 0.8) : si
 double largerLabelSize(double size) { return size < 25 ? tenths(size + 0.8) : size; }
 
 std::string reportAddress(const std::string& form, const std::string& id, const std::string& version) {
-    return form + id + "(" + version + ")";
+    // The id comes from a bank or an update: encoded as looked-up words are, so that an id
+    // holding "&" or "#" stays inside the form's field.
+    return form + urlEncode(id).value_or("") + "(" + version + ")";
 }
 
 }  // namespace quiz

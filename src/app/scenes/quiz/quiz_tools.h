@@ -10,8 +10,8 @@ inline constexpr double kDefaultLabelSize = 16.5;
 double smallerLabelSize(double size);
 double largerLabelSize(double size);
 
-// The question report's address: the form's address with the question id and the data
-// version as the form's last field.
+// The question report's address: the form's address with the question id (encoded by
+// urlEncode) and the data version as the form's last field.
 std::string reportAddress(const std::string& form, const std::string& id, const std::string& version);
 
 }  // namespace app::quiz
