@@ -170,6 +170,38 @@ TEST(QuizSet, TextsAreConvertedButDownloadedTextsKeptAsDownloaded) {
     EXPECT_FALSE(set[1].as_object().contains("Link"));
 }
 
+// The fields an update replaces are texts: a number there is taken as its text, anything
+// that is no text leaves the bank's field.
+TEST(QuizSet, AnUpdatesNumbersAreTakenAsText) {
+    struct Case {
+        const char* update;
+        const char* field;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"Q":7})", "Q", "7"},
+        {R"({"A":2.5})", "A", "2.5"},
+        {R"({"B":-3})", "B", "-3"},
+        {R"({"QQ":18446744073709551615})", "QQ", "18446744073709551615"},
+        {R"({"R":1e2})", "R", "100"},
+        {R"({"Q":"8 "})", "Q", "8 "},
+        {R"({"Q":true})", "Q", "bank"},
+        {R"({"Q":null})", "Q", "bank"},
+        {R"({"Q":["7"]})", "Q", "bank"},
+        {R"({"Q":{"t":7}})", "Q", "bank"},
+    };
+    for (const auto& c : cases) {
+        json::array pool{rec("1"), rec("2")};
+        for (const char* f : {"QQ", "Q", "A", "B", "R"}) pool[1].as_object()[f] = "bank";
+        json::object updates{{"2", parseJson(c.update)->as_object()}};
+        json::array set = assembleQuizSet(pool, inBankOrder(), kNoMarks, updates);
+        ASSERT_EQ(set.size(), 2u) << c.update;
+        const json::value& v = set[1].at(c.field);
+        ASSERT_TRUE(v.is_string()) << c.update;
+        EXPECT_EQ(v.as_string(), c.shown) << c.update;
+    }
+}
+
 TEST(TextConversion, MarkupNumeralsAndWhitespace) {
     struct Case {
         const char* in;

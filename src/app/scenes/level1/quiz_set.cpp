@@ -75,8 +75,10 @@ void applyUpdates(json::array& records, const json::object& updates) {
         if (!fields) continue;
         for (std::string_view key : kUpdatable) {
             auto f = fields->find(key);
-            // An update field that is no text would show as nothing; the bank's text stays.
-            if (f != fields->end() && f->value().is_string()) record[key] = f->value();
+            // A number (a numbered blank "7") is taken as its text; anything else would show as
+            // nothing, so the bank's text stays.
+            if (f == fields->end()) continue;
+            if (auto text = fieldAsText(f->value())) record[key] = json::string(*text, record.storage());
         }
     }
 }

@@ -86,22 +86,23 @@ std::string trimForDisplay(std::string text) {
     return text;
 }
 
+std::optional<std::string> fieldAsText(const json::value& v) {
+    if (const json::string* s = v.if_string()) return std::string(*s);
+    if (v.is_int64()) return std::to_string(v.get_int64());
+    if (v.is_uint64()) return std::to_string(v.get_uint64());
+    if (v.is_double()) return formatNumber(v.get_double());
+    return std::nullopt;
+}
+
 void convertField(json::object& record, std::string_view key, bool trim) {
     auto it = record.find(key);
     if (it == record.end()) return;
     json::value& v = it->value();
-    std::string text;
-    if (v.is_string()) {
-        if (v.get_string().empty()) return;
-        text = std::string(v.get_string());
-    } else if (v.is_number()) {
-        text = v.is_int64() ? std::to_string(v.get_int64()) : formatNumber(v.to_number<double>());
-    } else {
-        return;
-    }
-    text = convertNumerals(convertScripts(text));
-    if (trim) text = trimForDisplay(std::move(text));
-    v = json::string(text, v.storage());
+    std::optional<std::string> text = fieldAsText(v);
+    if (!text || text->empty()) return;
+    *text = convertNumerals(convertScripts(*text));
+    if (trim) *text = trimForDisplay(std::move(*text));
+    v = json::string(*text, v.storage());
 }
 
 void convertRecordTexts(json::object& record) {

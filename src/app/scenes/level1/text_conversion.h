@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ std::string convertScripts(std::string_view text);
 std::string convertNumerals(std::string_view text);
 // Removes tabs and one blank (or line break) at either end, as a shown option or stem needs.
 std::string trimForDisplay(std::string text);
+
+// A record's text field as text: a text as it is, a number as its shortest text ("7", "2.5");
+// anything else (true, null, a list) is no text.
+std::optional<std::string> fieldAsText(const boost::json::value& v);
 
 // Converts one field of a record in place. The passage goes through the markup only; the
 // stem and the options A to F also have their whitespace trimmed. An empty or missing field
