@@ -76,3 +76,24 @@ def records_of(arg):
     if only_type:
         records = [r for r in records if r.get('Type') == int(only_type)]
     return records
+
+
+def save_bank(path, records):
+    """Writes a bank as the shipped banks are written: one record a line, UTF-8 as is."""
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('[\n' + ',\n'.join(json.dumps(r, ensure_ascii=False) for r in records) + '\n]\n')
+
+
+def stored_records(path):
+    """The records of a bank exactly as stored (no ids or years made, nothing filled down),
+    each with the id the app gives it, for editing a bank in place."""
+    with open(path, encoding='utf-8') as f:
+        records = json.load(f)
+    yearly = re.match(r'(guide|leader)-(\d+)\.json$', os.path.basename(path))
+    ids = []
+    for i, r in enumerate(records, 1):
+        if yearly:
+            ids.append(f"{'e8_1' if yearly.group(1) == 'guide' else 'e9_1'}_{yearly.group(2)}_{i}")
+        else:
+            ids.append(r.get('N', ''))
+    return records, ids

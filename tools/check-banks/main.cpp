@@ -24,7 +24,9 @@ std::optional<std::string> readFile(const fs::path& path) {
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: vornic-check-banks DIR\n"
-                     "Reports every question the app would drop or show wrongly, as file: record K: reason.\n";
+                     "Reports every question the app would drop or show wrongly, every keyed question without an\n"
+                     "explanation, patterns in a paper's keys and near-duplicate items, as file: record K: reason;\n"
+                     "then, for review, words an exam keys more than twice.\n";
         return 2;
     }
     const fs::path dir = fs::path(argv[1]);
@@ -33,8 +35,11 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": not a folder\n";
         return 2;
     }
-    auto findings = app::checkBanks([&dir](const std::string& name) { return readFile(dir / name); });
+    auto review = app::reviewBanks([&dir](const std::string& name) { return readFile(dir / name); });
+    const auto& findings = review.findings;
     for (const auto& f : findings) std::cout << app::describe(f) << "\n";
+    // Worth a reviewer's look, but no fault: printed after the findings, never failing the run.
+    for (const auto& n : review.notes) std::cout << "for review: " << n << "\n";
     if (findings.empty()) {
         std::cout << "All " << app::bankFiles().size() << " banks are fine.\n";
         return 0;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <tuple>
 #include <unordered_map>
 
+#include "bank_check_parts.h"
 #include "examination_questions.h"
 #include "lib/store/key_store.h"
 #include "question_record.h"
@@ -15,28 +17,14 @@ namespace app {
 
 namespace {
 
+using namespace bankcheck;
+
 std::string quoted(std::string_view s) {
     std::string out;
     out.reserve(s.size() + 2);
     out.append(1, '"').append(s).append(1, '"');
     return out;
 }
-
-const json::string* textOf(const json::object& o, std::string_view key) {
-    auto it = o.find(key);
-    return it == o.end() ? nullptr : it->value().if_string();
-}
-
-struct Origin {
-    size_t fileIndex;
-    size_t record;
-};
-
-// A category's records as the app prepares them, each with the place it came from.
-struct CategoryRecords {
-    json::array records;
-    std::vector<Origin> origins;
-};
 
 CategoryRecords gather(QuestionBanks& banks, const NamedCategory& cat) {
     CategoryRecords out;
@@ -61,28 +49,6 @@ CategoryRecords gather(QuestionBanks& banks, const NamedCategory& cat) {
     if (fillsDownOptions(cat.category)) fillDownOptions(out.records);
     return out;
 }
-
-class Findings {
-public:
-    void add(size_t fileIndex, size_t record, std::string reason) {
-        items_.push_back({fileIndex, record, items_.size(), {bankFiles()[fileIndex].name, record, std::move(reason)}});
-    }
-    std::vector<BankFinding> sorted() {
-        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            return std::tie(a.fileIndex, a.record, a.order) < std::tie(b.fileIndex, b.record, b.order);
-        });
-        std::vector<BankFinding> out;
-        for (auto& i : items_) out.push_back(std::move(i.finding));
-        return out;
-    }
-
-private:
-    struct Item {
-        size_t fileIndex, record, order;
-        BankFinding finding;
-    };
-    std::vector<Item> items_;
-};
 
 // Decoding and field types: what the loader drops or ignores.
 void checkStored(size_t fileIndex, const std::optional<std::string>& text, Findings& out) {
@@ -110,8 +76,9 @@ void checkStored(size_t fileIndex, const std::optional<std::string>& text, Findi
     }
 }
 
-void checkCategory(QuestionBanks& banks, const NamedCategory& cat, Findings& out) {
+void checkCategory(QuestionBanks& banks, const NamedCategory& cat, ArchiveChecks& archive, Findings& out) {
     CategoryRecords c = gather(banks, cat);
+    archive.addCategory(cat, c, out);
     if (c.records.empty()) {
         // A bank that is missing or empty is reported once as a file, not once per category.
         if (cat.source.kind == CategorySource::Kind::ByType && !banks.bank(cat.source.file).records.empty()) {
@@ -293,8 +260,9 @@ std::vector<YearProblem> yearOrderProblems(const std::vector<long long>& years) 
     return out;
 }
 
-std::vector<BankFinding> checkBanks(const BankReader& read) {
+BankReview reviewBanks(const BankReader& read) {
     Findings out;
+    ArchiveChecks archive;
     std::vector<std::optional<std::string>> texts;
     for (size_t f = 0; f < bankFiles().size(); ++f) {
         texts.push_back(read(bankFiles()[f].name));
@@ -304,10 +272,13 @@ std::vector<BankFinding> checkBanks(const BankReader& read) {
         const BankFile* f = findBankFile(name);
         return f ? texts[static_cast<size_t>(f - bankFiles().data())] : std::nullopt;
     }, nullptr);
-    for (const auto& cat : bankCategories()) checkCategory(banks, cat, out);
+    for (const auto& cat : bankCategories()) checkCategory(banks, cat, archive, out);
     for (size_t f = 0; f < bankFiles().size(); ++f) checkTypes(banks, f, out);
     checkDuplicateIds(banks, out);
-    return out.sorted();
+    std::vector<std::string> notes = archive.finish(out);
+    return {out.sorted(), std::move(notes)};
 }
+
+std::vector<BankFinding> checkBanks(const BankReader& read) { return reviewBanks(read).findings; }
 
 }  // namespace app

@@ -20,8 +20,21 @@ struct BankFinding {
 std::string describe(const BankFinding& f);
 
 // Checks every bank the app reads, read through `read` by file name; findings in bank
-// order, then record order.
+// order, then record order. Besides what the app would drop or show wrongly, an archive a
+// student can trust explains every keyed question, has no patterns in its keys and no item
+// twice (bank_check_keys.h, bank_check_similarity.h).
 std::vector<BankFinding> checkBanks(const BankReader& read);
+
+// An exam whose papers key one word more often than this teaches the word, not the exam:
+// listed for a reviewer, not a fault.
+inline constexpr size_t kAnswerWordRepeats = 2;
+
+struct BankReview {
+    std::vector<BankFinding> findings;
+    // "exam type: "word" is the key of N questions (ids)", by exam type then word
+    std::vector<std::string> notes;
+};
+BankReview reviewBanks(const BankReader& read);
 
 // Fields of a stored record whose type the app cannot use.
 std::vector<std::string> fieldProblems(const json::object& stored);
