@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -10,8 +11,17 @@ namespace {
 
 using namespace app;
 
+// Every stem of the clean folder is its own: "Pick _ qa", "Pick _ qb", ...
+std::string ownStem() {
+    static int made = 0;
+    std::string word = "q";
+    for (int n = made++; n > 0 || word.size() == 1; n /= 26) word += static_cast<char>('a' + n % 26);
+    return "Pick _ " + word;
+}
+
 json::object question(const std::string& n, int year) {
-    return {{"N", n}, {"ZZ", year}, {"Q", "Pick _"}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"R", "A"}};
+    return {{"N", n}, {"ZZ", year}, {"Q", ownStem()}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"R", "A"},
+            {"Link", "a 是對的。"}};
 }
 
 // A banks folder the checker passes: every category has two years of two questions; the
@@ -149,6 +159,35 @@ TEST(BankCheck, ReportsEachFaultAsFileRecordAndReason) {
         {"a blank that would show as red text",
          [](Banks& b) { rec(b, "gsat.json", 1)["QQ"] = "It was *1. cold, but we went *2., and came back."; },
          {"gsat.json: record 1: blank \"*2.,\" has \",\" right after it, so it shows as red text, not as blank (2)"}},
+        {"keyed without explanation", [](Banks& b) { rec(b, "civil.json", 2).erase("Link"); rec(b, "civil.json", 3)["Link"] = ""; },
+         {"civil.json: record 2: keyed question without an explanation (Link)",
+          "civil.json: record 3: keyed question without an explanation (Link)"}},
+        {"a stem told again in another exam",
+         [](Banks& b) {
+             rec(b, "tvee.json", 1)["Q"] = "Because of the typhoon, all flights to Kinmen were _ this morning.";
+             rec(b, "guide-104.json", 2)["Q"] = "All flights to Kinmen were _ this morning because of the typhoon.";
+             rec(b, "cap.json", 3)["Q"] = "Because of the heavy rain, the school trip was _ this morning.";
+         },
+         {"guide-104.json: record 2: stem is 64% alike record 1 of tvee.json"}},
+        {"a passage told again, and one that only shares a phrase",
+         [](Banks& b) {
+             rec(b, "gsat.json", 3)["QQ"] = "Every year, about one third of the food produced in the world is wasted, and a large part of "
+                                            "this waste happens before the food even reaches the store.";
+             rec(b, "ast.json", 7)["QQ"] = "About one third of the food produced in the world is wasted every year, and much of this "
+                                           "waste happens before the food even reaches the store.";
+             rec(b, "tvet2.json", 3)["QQ"] = "Every year, our school holds a food fair where students sell what they cook.";
+         },
+         {"ast.json: record 7: passage is 58% alike record 3 of gsat.json"}},
+        {"four equal keys in a year's records",
+         [](Banks& b) {
+             auto& a = b.at("leader-103.json");
+             for (int i = 0; i < 2; ++i) {
+                 json::object q = question("", 0);
+                 q.erase("N"), q.erase("ZZ");
+                 a.push_back(q);
+             }
+         },
+         {"leader-103.json: record 1: keys A, A, A, A in a row (領隊人員 - 詞彙題 103)"}},
         {"a private-use list marker",
          [](Banks& b) { rec(b, "tvee.json", 1)["Q"] = "Which are allowed?\n\xee\x84\xa9 a\n\xee\x84\xaa b"; rec(b, "tvee.json", 1)["A"] = "① and ④"; },
          {"tvee.json: record 1: Q holds the private-use character U+E129, which no font draws"}},
@@ -205,6 +244,26 @@ TEST(BankCheck, FindingsComeInBankThenRecordOrder) {
     EXPECT_EQ(found[0].rfind("gsat.json: record 1:", 0), 0u);
     EXPECT_EQ(found[1].rfind("gsat.json: record 3:", 0), 0u);
     EXPECT_EQ(found[2].rfind("leader-100.json: record 1:", 0), 0u);
+}
+
+TEST(BankCheck, ListsWordsAnExamKeysMoreThanTwiceForReview) {
+    auto b = cleanBanks();
+    // "a" keys every clean question; keyed thrice it is listed once per exam type.
+    auto read = [t = texts(b)](const std::string& name) {
+        auto it = t.find(name);
+        return it == t.end() ? std::nullopt : it->second;
+    };
+    BankReview review = reviewBanks(read);
+    EXPECT_TRUE(review.findings.empty());
+    EXPECT_FALSE(review.notes.empty());
+    rec(b, "cap.json", 1)["A"] = "refund";
+    rec(b, "cap.json", 2)["A"] = "Refund ";
+    for (size_t k : {1, 2, 3, 4}) rec(b, "cap.json", k + 4)["A"] = "b";
+    auto notes = reviewBanks([t = texts(b)](const std::string& name) { return t.at(name); }).notes;
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& n) { return n.rfind("國中教育會考", 0) == 0; }), 1);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "國中教育會考: \"b\" is the key of 4 questions (cap.json_2_110_1, "
+                                                  "cap.json_2_110_2, cap.json_2_109_1, cap.json_2_109_2)"),
+              notes.end());
 }
 
 TEST(BankCheck, YearOrderProblemsNameTheRecordWhereTheyShow) {
