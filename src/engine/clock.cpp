@@ -36,7 +36,7 @@ Clock::Id Clock::transition(DisplayObject& obj, TransitionOptions options) {
         {options.xScale, &DisplayObject::xScale}, {options.yScale, &DisplayObject::yScale},
         {options.alpha, &DisplayObject::alpha}};
     std::vector<Channel> channels;
-    Id id = animate([=, this](double now) mutable {
+    Id id = animate([=](double now) mutable {
         if (life.expired()) return false;
         if (now < start) return true;
         if (!begun) {

@@ -185,6 +185,19 @@ public:
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
 
+    // Hands the user a file to keep (a download in a browser, a save dialog on a desktop);
+    // onDone tells whether it was kept. A platform without files to hand out keeps nothing.
+    virtual void saveFile(const std::string& suggestedName, const std::string& data,
+                          std::function<void(bool saved)> onDone) {
+        (void)suggestedName, (void)data;
+        if (onDone) onDone(false);
+    }
+    // Lets the user choose a file and reads it (at most kMaxDocumentBytes); onChosen gets its
+    // content, or nothing when the user cancelled or it could not be read.
+    virtual void openFile(std::function<void(std::optional<std::string> content)> onChosen) {
+        if (onChosen) onChosen(std::nullopt);
+    }
+
     // Requests that matter on phones only; desktop platforms may ignore them.
     virtual void requestTrackingAuthorization() {}
     virtual void setStatusBarLightTransparent() {}

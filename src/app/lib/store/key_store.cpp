@@ -1,17 +1,15 @@
 #include "key_store.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "number_text.h"
 #include "progress_schema.h"
 
 namespace app {
 
 std::string formatNumber(double v) {
-    // to_chars with a precision is printf's %.14g without the locale's decimal separator.
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
-    return std::string(buf, r.ptr);
+    // printf's %.14g without the locale's decimal separator.
+    return engine::formatNumberText(v, 14);
 }
 
 std::optional<double> parseNumber(const std::string& text) {
@@ -22,19 +20,19 @@ std::optional<double> parseNumber(const std::string& text) {
     while (e > b && isSpace(e[-1])) --e;
     bool negative = false;
     if (b < e && (*b == '+' || *b == '-')) negative = *b++ == '-';
-    // A second sign ("+-5") is no number; from_chars would take the minus.
+    // A second sign ("+-5") is no number; the number reader would take the minus.
     if (b == e || *b == '+' || *b == '-') return std::nullopt;
-    auto format = std::chars_format::general;
+    bool hex = false;
     if (e - b > 2 && b[0] == '0' && (b[1] == 'x' || b[1] == 'X')) {
         // Hexadecimal forms are numbers to a plain conversion too.
         b += 2;
-        format = std::chars_format::hex;
+        hex = true;
         if (*b == '+' || *b == '-') return std::nullopt;
     }
-    double v = 0;
-    auto r = std::from_chars(b, e, v, format);
-    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return std::nullopt;
-    return negative ? -v : v;
+    std::size_t used = 0;
+    auto v = engine::parseNumberText(std::string_view(b, static_cast<std::size_t>(e - b)), hex, &used);
+    if (!v || used != static_cast<std::size_t>(e - b) || !std::isfinite(*v)) return std::nullopt;
+    return negative ? -*v : *v;
 }
 
 std::optional<double> storedCount(std::optional<double> v) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/inputData/question_record.h"
+#include "number_text.h"
 
 namespace app::quiz {
 
@@ -19,8 +20,9 @@ std::optional<double> number(const json::object& o, std::string_view key) {
         d = v.to_number<double>();
     } else if (v.is_string()) {
         const auto& s = v.as_string();
-        auto r = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (r.ec != std::errc()) return std::nullopt;
+        auto parsed = engine::parseNumberText(std::string_view(s.data(), s.size()));
+        if (!parsed) return std::nullopt;
+        d = *parsed;
     } else {
         return std::nullopt;
     }
