@@ -53,6 +53,17 @@ void Stage::paint(Canvas& canvas) {
     dirty_ = false;
 }
 
+std::optional<Rect> Stage::takeDamage() {
+    dirty_ = false;
+    const Rect whole{0, 0, kWidth, kHeight};
+    DrawList now = recordDraws(root_, whole);
+    std::optional<Rect> area = whole;
+    if (drawn_ && background == drawnBackground_) area = changedArea(*drawn_, now);
+    drawn_ = std::move(now);
+    drawnBackground_ = background;
+    return area;
+}
+
 std::optional<double> Stage::msUntilNextTimer(double wallMs) const {
     auto due = clock_.nextTimerDue();
     if (!due) return std::nullopt;

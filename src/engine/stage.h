@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "clock.h"
+#include "damage.h"
 #include "display_object.h"
 #include "native_control.h"
 #include "platform.h"
@@ -60,11 +61,19 @@ public:
 
     // Painting is needed only after something may have changed.
     bool needsPaint() const { return dirty_; }
+    // The stage area that looks different from what was drawn when this was last asked, or
+    // nothing when it looks the same (a timer whose callback changed nothing): a painter that
+    // paints only what changed repaints that area. The first call covers the whole stage.
+    std::optional<Rect> takeDamage();
     void paint(Canvas& canvas);
     // True while the clock must run every frame; otherwise the next timer says when to wake.
     bool needsFrames() const { return clock_.animating() || scenes_.pending(); }
     std::optional<double> msUntilNextTimer(double wallMs) const;
-    void markDirty() { dirty_ = true; }
+    // Everything is to be painted again (the window changed size).
+    void markDirty() {
+        dirty_ = true;
+        drawn_.reset();
+    }
     // The colour behind every scene.
     Color background{1, 1, 1, 1};
 
@@ -83,6 +92,9 @@ private:
     TouchDispatcher touches_;
     SceneManager scenes_;
     bool dirty_ = true;
+    // What the stage drew when damage was last taken; nothing before the first time.
+    std::optional<DrawList> drawn_;
+    Color drawnBackground_;
 };
 
 }  // namespace engine

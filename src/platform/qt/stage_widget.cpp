@@ -64,7 +64,11 @@ QRect StageWidget::toWidget(const engine::Rect& r) const {
 }
 
 void StageWidget::wake() {
-    if (stage_.needsPaint()) update();
+    // Only the area that looks different is painted again; a frame that changed nothing
+    // paints nothing.
+    if (stage_.needsPaint()) {
+        if (auto area = stage_.takeDamage()) update(toWidget(*area).adjusted(-1, -1, 1, 1));
+    }
     schedule();
 }
 
@@ -86,6 +90,7 @@ void StageWidget::schedule() {
 }
 
 void StageWidget::paintEvent(QPaintEvent*) {
+    // The painter is clipped to the area the event asks for.
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     p.fillRect(rect(), toQColor(stage_.background));

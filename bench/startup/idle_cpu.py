@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""CPU time the real window uses while nothing moves, per screen, under a virtual X server.
+
+    xvfb-run -a -s '-screen 0 1600x1200x24 -nolisten tcp' bench/startup/idle_cpu.py VORNIC [SECONDS]
+
+Each case launches the app on a new documents folder, taps its way to a screen (through the
+X test extension, as a mouse would), lets it settle and then sums the CPU time of every thread
+of the app's process (/proc/PID/task/*/schedstat, nanoseconds) over the measured seconds. The
+web engine's helper processes are reported beside it: they should be gone once a page closed.
+Peak memory (VmHWM) of the app's process is reported at the end of each case. The dictionary
+address is whatever the binary was built with: build one with loopback dictionary settings
+so that no page reaches outside the machine.
+"""
+import ctypes
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("needs an X server (run under xvfb-run)")
+
+
+def window_geometry():
+    out = subprocess.run(["xwininfo", "-name", "Vornic"], capture_output=True, text=True).stdout
+    get = lambda k: int(re.search(k + r":\s+(-?\d+)", out).group(1))
+    return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
+
+
+def tap(x, y):
+    """A click at content point (x, y) of the 320 x 480 stage."""
+    left, top, w, h = window_geometry()
+    px, py = left + int(x * w / 320), top + int(y * h / 480)
+    xtst.XTestFakeMotionEvent(display, -1, px, py, 0)
+    x11.XFlush(display)
+    time.sleep(0.1)
+    xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+    x11.XFlush(display)
+    time.sleep(0.05)
+    xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+    x11.XFlush(display)
+
+
+def cpu_ns(pid):
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except OSError:
+            pass
+    return total
+
+
+def children(pid):
+    out = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True, text=True).stdout
+    kids = [int(p) for p in out.split()]
+    return kids + [g for k in kids for g in children(k)]
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return int(re.search(r"VmHWM:\s+(\d+)", f.read()).group(1))
+
+
+def rss_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return int(re.search(r"VmRSS:\s+(\d+)", f.read()).group(1))
+
+
+# Each case: documents to write, then taps with the pause after each (seconds).
+CASES = [
+    ("chooser (first launch)", {}, []),
+    ("home", {"select0": "國中教育會考"}, []),
+    ("paper list", {"select0": "國中教育會考"}, [((153, 170), 1.0)]),
+    ("quiz", {"select0": "國中教育會考", "setting_random": "1"}, [((153, 170), 1.0), ((55, 111), 1.5)]),
+    ("quiz after a page", {"select0": "國中教育會考", "setting_random": "1"},
+     [((153, 170), 1.0), ((55, 111), 1.5), ((20, 72), 4.0), ((288, 17), 5.0)]),
+]
+
+
+def run(vornic, seconds):
+    for label, documents, taps in CASES:
+        docs = tempfile.mkdtemp()
+        for name, text in documents.items():
+            with open(os.path.join(docs, name), "w") as f:
+                f.write(text)
+        app = subprocess.Popen([vornic, "--documents", docs], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(2.5)
+        for (x, y), pause in taps:
+            tap(x, y)
+            time.sleep(pause)
+        time.sleep(1.0)
+        helpers = children(app.pid)
+        start = cpu_ns(app.pid)
+        helper_start = sum(cpu_ns(h) for h in helpers)
+        time.sleep(seconds)
+        used = (cpu_ns(app.pid) - start) / 1e6
+        helper_used = (sum(cpu_ns(h) for h in children(app.pid)) - helper_start) / 1e6
+        print(f"{label:24s} app {used:8.2f} ms CPU in {seconds:.0f} s; web helpers {len(children(app.pid))}"
+              f" using {helper_used:.2f} ms; app peak {peak_kb(app.pid) / 1024:.0f} MB, now {rss_kb(app.pid) / 1024:.0f} MB",
+              flush=True)
+        app.terminate()
+        app.wait()
+        shutil.rmtree(docs, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    run(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30)
