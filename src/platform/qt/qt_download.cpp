@@ -1,17 +1,23 @@
 // HTTP download into a documents file, with the limits a download from outside needs: a body
-// cap, an overall deadline besides the silence timeout, redirects kept to the same origin, and
-// the accepted content types.
+// cap (and a bounded read buffer, so the cap bounds memory too), an overall deadline besides
+// the silence timeout, a few redirects kept to the same origin, and the accepted content types.
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
+#include "folder_sync.h"
 #include "qt_platform.h"
 
 namespace vornicqt {
 
 namespace {
+
+// What the network thread may hold of a body before the event thread takes it. Unbounded, a
+// server that streams without end fills memory while the event thread paints a frame.
+constexpr qint64 kReadBufferBytes = 256 << 10;
 
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -25,6 +31,7 @@ struct Transfer {
     explicit Transfer(const QString& path) : file(path) {}
     QSaveFile file;
     long long received = 0;
+    int redirects = 0;
     bool headersChecked = false;
     bool finished = false;
     std::string failure;  // why the platform itself stopped the transfer
@@ -52,7 +59,10 @@ void QtPlatform::download(const std::string& url, const std::string& documentNam
     QNetworkRequest req(origin);
     req.setTransferTimeout(config_.downloadTimeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // One more than ours, so that our own count ends a loop, with its own words.
+    req.setMaximumRedirectsAllowed(kMaxDownloadRedirects + 1);
     QNetworkReply* reply = network_->get(req);
+    reply->setReadBufferSize(kReadBufferBytes);
     ++inFlight_;
 
     // The body goes to a temporary file that replaces the target only after a complete
@@ -91,11 +101,12 @@ void QtPlatform::download(const std::string& url, const std::string& documentNam
         }
         return true;
     };
-    auto take = [reply, t, options, stop, checkHeaders] {
+    auto tooLong = [options](long long bytes) { return options.maxBytes > 0 && bytes > options.maxBytes; };
+    auto take = [reply, t, options, stop, checkHeaders, tooLong] {
         if (t->finished || !checkHeaders()) return;
         QByteArray chunk = reply->readAll();
         t->received += chunk.size();
-        if (options.maxBytes > 0 && t->received > options.maxBytes) {
+        if (tooLong(t->received)) {
             stop("the body is longer than " + std::to_string(options.maxBytes) + " bytes");
             return;
         }
@@ -103,17 +114,26 @@ void QtPlatform::download(const std::string& url, const std::string& documentNam
     };
 
     if (cb.onBegan) cb.onBegan();
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin, stop](const QUrl& to) {
-        if (redirectStaysAtOrigin(origin, origin.resolved(to))) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin, stop, t](const QUrl& to) {
+        if (++t->redirects > kMaxDownloadRedirects) {
+            stop("too many redirects");
+        } else if (redirectStaysAtOrigin(origin, origin.resolved(to))) {
             emit reply->redirectAllowed();
         } else {
             stop("redirect to " + origin.resolved(to).toString(QUrl::RemoveUserInfo).toStdString() + " refused");
         }
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cb](qint64 got, qint64 total) {
-        if (cb.onProgress) cb.onProgress(got, total);
-    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [cb, t, options, stop, tooLong](qint64 got, qint64 total) {
+                         // What the network layer has received may pass the cap before a read
+                         // does: stop at once.
+                         if (tooLong(got)) {
+                             stop("the body is longer than " + std::to_string(options.maxBytes) + " bytes");
+                             return;
+                         }
+                         if (cb.onProgress && !t->finished) cb.onProgress(got, total);
+                     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, t, cb, take, deadline] {
         deadline->stop();
         int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -128,10 +148,16 @@ void QtPlatform::download(const std::string& url, const std::string& documentNam
         std::string why;
         if (ok) {
             ok = t->file.flush() && t->file.error() == QFileDevice::NoError && t->file.commit();
+            if (ok) syncFolder(QFileInfo(t->file.fileName()).absolutePath());
             if (!ok) why = "could not write the downloaded file";
         } else {
             if (!t->failure.empty()) {
                 why = t->failure;
+            } else if (reply->error() == QNetworkReply::TooManyRedirectsError ||
+                       (reply->error() == QNetworkReply::NoError && t->redirects > 0 && (status < 200 || status >= 300))) {
+                // A chain of redirects that ended in no answer at all: Qt stops following a
+                // loop on a closing connection with an informational status of its own.
+                why = "too many redirects";
             } else if (reply->error() != QNetworkReply::NoError) {
                 why = reply->errorString().toStdString();
             } else {

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "folder_sync.h"
+
 namespace vornicqt {
 
 namespace {
@@ -125,7 +127,9 @@ bool QtPlatform::removeDocument(const std::string& name) {
     if (!info.exists() && !info.isSymLink()) return true;
     if (info.isDir() && !info.isSymLink()) return false;
     // A link is removed itself, never its target.
-    return QFile::remove(path);
+    if (!QFile::remove(path)) return false;
+    syncFolder(config_.documentsDir);
+    return true;
 }
 
 int QtPlatform::removeInterruptedWrites() {
@@ -163,7 +167,9 @@ bool QtPlatform::renameDocument(const std::string& from, const std::string& to) 
     if (target.exists() || target.isSymLink()) return false;
     QFileInfo source(documentPath(from));
     if (source.isDir() && !source.isSymLink()) return false;
-    return QFile::rename(source.filePath(), target.filePath());
+    if (!QFile::rename(source.filePath(), target.filePath())) return false;
+    syncFolder(config_.documentsDir);
+    return true;
 }
 
 QString QtPlatform::backupDir() const { return QDir(config_.documentsDir).filePath(QStringLiteral("backups")); }
@@ -201,7 +207,9 @@ bool QtPlatform::removeBackup(const std::string& name) {
     QFileInfo info(QDir(dir).filePath(q(name)));
     if (!info.exists() && !info.isSymLink()) return true;
     if (info.isDir() && !info.isSymLink()) return false;
-    return QFile::remove(info.filePath());
+    if (!QFile::remove(info.filePath())) return false;
+    syncFolder(dir);
+    return true;
 }
 
 bool QtPlatform::writeDocument(const std::string& name, const std::string& data) {
@@ -238,7 +246,10 @@ bool QtPlatform::writeWhole(const QString& path, const std::string& data) {
         f.commit();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) return false;
+    // The new name is what the write is: a sync of the file's data alone may lose it.
+    syncFolder(info.absolutePath());
+    return true;
 }
 
 void QtPlatform::log(const std::string& line) {

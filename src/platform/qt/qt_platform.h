@@ -28,8 +28,10 @@ inline constexpr std::size_t kMaxResourceBytes = 256u << 20;
 // A documents name is one file name: no folders, nothing that climbs out of the folder.
 bool isPlainDocumentName(const std::string& name);
 
-// A download follows a redirect only to the same scheme (https never to http), host and port.
+// A download follows a redirect only to the same scheme (https never to http), host and port,
+// and at most this many times.
 bool redirectStaysAtOrigin(const QUrl& from, const QUrl& to);
+inline constexpr int kMaxDownloadRedirects = 5;
 
 // The engine's Platform on Qt: files (every documents write atomic), fonts and text metrics,
 // image sizes, HTTP download, logging. Windowed and headless front ends add the native
