@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -48,6 +50,30 @@ private:
     std::function<void()> onResize_;
 };
 
+// Tab and Shift+Tab leave a text box for the app's focus ring: the canvas takes the keyboard
+// focus and the key, so that the controls beside the box are reached without the mouse.
+class TabOut : public QObject {
+public:
+    TabOut(QObject* parent, QWidget* canvas) : QObject(parent), canvas_(canvas) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && canvas_) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                canvas_->setFocus(Qt::TabFocusReason);
+                QKeyEvent copy(QEvent::KeyPress, k->key(), k->modifiers());
+                QCoreApplication::sendEvent(canvas_, &copy);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QPointer<QWidget> canvas_;
+};
+
 class WidgetTextInput : public engine::NativeTextInput {
 public:
     WidgetTextInput(WindowPlatform& platform, QWidget* parent, const engine::Rect& r, bool multiline)
@@ -67,6 +93,7 @@ public:
         watch_ = new FocusWatch(
             widget_, [this](bool in) { report(in ? onEditingBegan : onEditingEnded); }, [this] { applyFont(); });
         widget_->installEventFilter(watch_);
+        widget_->installEventFilter(new TabOut(widget_, parent));
         widget_->setAttribute(Qt::WA_InputMethodEnabled);
         platform_.place(widget_, r);
         widget_->show();

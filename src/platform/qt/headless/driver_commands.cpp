@@ -174,7 +174,15 @@ struct DriverCommandActions {
             }
             return true;
         }
-        if (k->key != engine::Key::Back && textFocused) return true;
+        if (k->key == engine::Key::Tab && textFocused) {
+            // Tab leaves the text box for the app's focus ring, as in the window.
+            for (auto& in : rec.inputs) {
+                if (in->focused && in->owner) in->owner->setFocus(false);
+            }
+            d.stage_->settle();
+        } else if (k->key != engine::Key::Back && textFocused) {
+            return true;
+        }
         k->down = true;
         d.stage_->key(*k);
         d.frame();
