@@ -1,5 +1,7 @@
 #include "display_object.h"
 
+#include "accessibility.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -27,6 +29,7 @@ void Graveyard::flush() {
     }
 }
 
+DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::removeSelf() {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Group;
+struct Accessibility;
 
 // A node of the display tree. Positions are in the parent's coordinates; the anchor (0..1)
 // says which point of the object's own box sits at (x, y).
@@ -19,7 +20,7 @@ class DisplayObject {
 public:
     enum class Kind { Group, Rect, RoundedRect, Circle, Line, Image, Text };
 
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
@@ -39,6 +40,11 @@ public:
     // Takes touches even when invisible or fully transparent.
     bool hitTestable = false;
     std::string name;  // for the driver's dump and for tests
+
+    // Role, name and states for screen readers (accessibility.h); made on first use, so
+    // that the many objects no one labels carry nothing.
+    Accessibility& accessibility();
+    const Accessibility* accessibilityIfSet() const { return access_.get(); }
 
     // Touch phases for this object; return true when handled. The object that handles
     // "began" receives the rest of that touch.
@@ -68,6 +74,7 @@ private:
     friend class Group;
     Group* parent_ = nullptr;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    std::unique_ptr<Accessibility> access_;
 };
 
 // A weak reference to a display object that notices its deletion.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessibility.h"
+
 namespace app {
 
 namespace {
@@ -58,10 +60,14 @@ engine::RectShape& addTopBar(App& app, const std::string& title, double x, engin
         shadow = &group.add<engine::Text>(title, x, cy + 1, style);
         shadow->color = engine::Color{0.04, 0.07, 0.13, std::min(0.5, shade * 1.2)};
         shadow->name = "titleShadow";
+        engine::hideFromReaders(*shadow);
     }
     auto& label = group.add<engine::Text>(title, x, cy, style);
     label.color = {1, 1, 1, 1};
     label.name = "title";
+    engine::label(label, engine::Role::Heading);
+    // The screen's name: a screen reader's window title.
+    group.accessibility().name = title;
     fitTextWidth(label, 200, 0.3, 20);
     if (shadow) shadow->setFontSize(label.style().size);
     return bar;

@@ -1,5 +1,6 @@
 #include "scenes/covermenu.h"
 
+#include "accessibility.h"
 #include "lib/btn/btn.h"
 #include "lib/keys/focus_stops.h"
 #include "main/top_bar.h"
@@ -39,6 +40,12 @@ void Covermenu::create(engine::Group& view) {
         auto& title = e.cell.add<engine::Text>(type, 24, rowH / 2, engine::TextStyle{engine::Font::System, 17});
         title.anchorX = 0;
         title.color = look.ink;
+        // Each row is one button named by its exam type; the current one says so.
+        auto& row = engine::label(*e.cell.parent(), engine::Role::Button);
+        if (type == current) {
+            row.accessibility().selected = true;
+            row.accessibility().description = "目前的考試類別";
+        }
     };
     for (size_t i = 0; i < types.size(); ++i) {
         list.insertRow({.height = rowH, .color = look.surface, .pressedColor = g.theme(0.45), .lineColor = look.separator});

@@ -1,5 +1,6 @@
 #include "btn.h"
 
+#include "accessibility.h"
 #include "lib/alert/alert.h"
 #include "lib/keys/key_dispatch.h"
 #include "lib/keys/key_taker.h"
@@ -20,6 +21,7 @@ engine::Button& backBtn(App& app, std::function<void()> onRelease, engine::Group
         .normal = {g.theme(0.01), clear, clear, ""},
         .pressed = {engine::Color::grey(1 - g.mainBgColor, 0.2), clear, clear, ""}});
     button.name = "backBtn";
+    engine::label(button, engine::Role::Button, "返回");
     button.onRelease = [onRelease](const engine::TouchEvent&) {
         if (onRelease) onRelease();
     };

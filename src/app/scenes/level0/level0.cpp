@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accessibility.h"
 #include "store_names.h"
 #include "lib/alert/alert.h"
 #include "lib/inputData/catalogue.h"
@@ -106,6 +107,7 @@ void Level0::addTopControls(engine::Group& view) {
         auto& area = view.add<engine::Button>(engine::Button::Options{
             .x = engine::Stage::kWidth, .y = cy, .anchorX = 1, .width = change.width() + 16, .height = touchH});
         area.name = "更換類科:area";
+        engine::hideFromReaders(area);
         engine::Handle<engine::Button> pill(&change);
         auto look = [pill, normal, pressed](bool down) {
             if (auto* b = pill.get()) b->setLooks(down ? pressed : normal, pressed);
@@ -127,6 +129,7 @@ void Level0::addTopControls(engine::Group& view) {
         .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}, ""},
         .pressed = {engine::Color::grey(1 - g.mainBgColor, 0.2), {0, 0, 0, 0}, {0, 0, 0, 1}, ""}});
     settings.name = "settings";
+    engine::label(settings, engine::Role::Button, "設定");
     settings.onRelease = [this](const engine::TouchEvent&) { app_.gotoScene("setting"); };
     auto& icon = view.add<engine::Image>("image/btnSetting.png", 22, cy, side, side);
     icon.name = "btnSetting";
@@ -161,6 +164,7 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
         .normal = {fill, outline, {0, 0, 0, 1}, ""},
         .pressed = {look.pressed, outline, {0, 0, 0, 1}, ""}});
     card.name = "card:" + row.C;
+    if (lastOpened) card.accessibility().description = "上次開啟";
     card.onRelease = [this, position](const engine::TouchEvent&) { select(position); };
     cards_.push_back(&card);
     if (lastOpened) lastOpenedCard_ = position - 1;

@@ -30,6 +30,7 @@ public:
 
 private:
     friend struct DriverCommandActions;
+    friend struct AccessibleCommandActions;
     bool run(const std::string& cmd, const std::string& arg, std::string& error);
     void launch();
     void shutdown();

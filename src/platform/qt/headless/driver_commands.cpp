@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "accessible_commands.h"
 #include "driver.h"
 #include "driver_args.h"
 #include "visible_tree.h"
@@ -358,6 +359,9 @@ const std::vector<DriverCommand>& driverCommands() {
 
 const DriverCommand* findDriverCommand(std::string_view name) {
     for (const auto& c : driverCommands()) {
+        if (c.name == name) return &c;
+    }
+    for (const auto& c : accessibleCommands()) {
         if (c.name == name) return &c;
     }
     return nullptr;
