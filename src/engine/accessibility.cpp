@@ -206,7 +206,7 @@ struct Walker {
         Rect seen = intersection(bounds, clip);
         node.states.offscreen = seen.w <= 0 && seen.h <= 0 ? true : (seen.w <= 0 || seen.h <= 0);
         if (a) {
-            node.name = a->name;
+            node.name = squeezed(a->name);
             node.description = a->description;
             node.states.checked = a->checked;
             node.states.disabled = a->disabled;
@@ -272,11 +272,28 @@ void listUnnamed(const AccessibleNode& node, const std::string& where, std::vect
     for (const auto& c : node.children) listUnnamed(c, inner, out);
 }
 
+bool isControlRole(Role r) {
+    return r == Role::Button || r == Role::CheckBox || r == Role::RadioButton || r == Role::ListItem ||
+           r == Role::TextInput || r == Role::WebPage;
+}
+
+// A tap at p reaches the object itself, not a control of its own inside it (a row's heart).
+bool reachesItself(Stage& stage, const DisplayObject& obj, Point p) {
+    auto hits = stage.touches().hitTest(p, [](const DisplayObject& o) { return takesTouches(o); });
+    if (hits.empty()) return false;
+    bool leaf = isLeaf(defaultRole(obj));
+    for (const DisplayObject* h = hits.front(); h; h = h->parent()) {
+        if (h == &obj) return true;
+        if (!leaf && isControlRole(defaultRole(*h))) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string accessibleScreenName(Stage& stage) {
     if (Group* view = stage.scenes().currentView()) {
-        if (auto* a = view->accessibilityIfSet(); a && !a->name.empty()) return a->name;
+        if (auto* a = view->accessibilityIfSet(); a && !a->name.empty()) return squeezed(a->name);
     }
     return stage.scenes().currentName();
 }
@@ -370,9 +387,18 @@ bool activateAccessible(Stage& stage, DisplayObject& obj) {
     }
     Rect seen = intersection(obj.contentBounds(), clipFor(obj.parent()));
     if (seen.w <= 0 || seen.h <= 0) return false;
+    // The middle, else a point along the middle line that no inner control covers.
+    Point at{seen.x + seen.w / 2, seen.y + seen.h / 2};
+    for (double f : {0.5, 0.15, 0.3, 0.05, 0.7, 0.85, 0.95}) {
+        Point p{seen.x + seen.w * f, seen.y + seen.h / 2};
+        if (reachesItself(stage, obj, p)) {
+            at = p;
+            break;
+        }
+    }
     TouchEvent ev;
     ev.id = 77;  // apart from the mouse's touch
-    ev.pos = ev.start = {seen.x + seen.w / 2, seen.y + seen.h / 2};
+    ev.pos = ev.start = at;
     ev.timeMs = stage.clock().now();
     ev.phase = TouchPhase::Began;
     stage.touch(ev);

@@ -65,9 +65,13 @@ engine::RectShape& addTopBar(App& app, const std::string& title, double x, engin
     auto& label = group.add<engine::Text>(title, x, cy, style);
     label.color = {1, 1, 1, 1};
     label.name = "title";
-    engine::label(label, engine::Role::Heading);
-    // The screen's name: a screen reader's window title.
-    group.accessibility().name = title;
+    if (title.empty()) {
+        engine::hideFromReaders(label);
+    } else {
+        engine::label(label, engine::Role::Heading);
+        // The screen's name: a screen reader's window title.
+        group.accessibility().name = title;
+    }
     fitTextWidth(label, 200, 0.3, 20);
     if (shadow) shadow->setFontSize(label.style().size);
     return bar;

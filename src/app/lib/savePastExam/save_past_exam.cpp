@@ -1,5 +1,6 @@
 #include "lib/savePastExam/save_past_exam.h"
 
+#include "accessibility.h"
 #include "store_names.h"
 #include "widgets/button.h"
 
@@ -72,13 +73,17 @@ void addBtn(App& app, const std::string& id, engine::Group& group, double x, dou
         .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
         .pressed = {app.g.theme(0.25), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     area.name = "heartArea";
+    engine::label(area, engine::Role::CheckBox, "愛心");
+    area.accessibility().checked = hasHeart(loadHearts(app), id);
     engine::Handle<engine::Group> self(&heart);
-    area.onRelease = [&app, id, images, self](const engine::TouchEvent&) {
+    engine::Handle<engine::Button> areaHandle(&area);
+    area.onRelease = [&app, id, images, self, areaHandle](const engine::TouchEvent&) {
         if (!self) return;
         json::object table = loadHearts(app);
         bool on = toggleHeart(table, id);
         app.tables.save(tables::kPastExam, json::value(std::move(table)));
         showState(app, images, on);
+        if (auto* a = areaHandle.get()) a->accessibility().checked = on;
     };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessibility.h"
 #include "image_names.h"
 #include "lib/rewards/appearance_unlocks.h"
 #include "store_names.h"
@@ -58,6 +59,7 @@ int add(App& app, const std::string& id, int change, engine::Group& group, doubl
 
     auto& row = group.add<engine::Group>();
     row.name = "stars";
+    engine::label(row, engine::Role::Image, "熟悉度 " + std::to_string(earned) + " 顆星，共 " + std::to_string(kMaxStars) + " 顆");
     app.g.starRow = engine::Handle<engine::Group>(&row);
     std::string image = chosenStarImage(app);
     for (int i = 0; i < kMaxStars; ++i) {

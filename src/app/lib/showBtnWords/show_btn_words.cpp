@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "accessibility.h"
 #include "lib/libWebView/web_dictionary.h"
 #include "widgets/text_button.h"
 
@@ -130,6 +131,21 @@ WordsPlacement placeWords(const std::string& text, double left, double lineY, do
     return out;
 }
 
+std::string spokenText(const std::string& words) {
+    std::string out;
+    for (size_t i = 0; i < words.size();) {
+        size_t run = 0;
+        while (i + run < words.size() && words[i + run] == '_') ++run;
+        if (run >= 2) {
+            out += "空格";
+            i += run;
+        } else {
+            out += words[i++];
+        }
+    }
+    return out;
+}
+
 double showBtnWords2(App& app, const std::optional<std::string>& text, double left, double lineY, double width,
                      engine::Group& group, engine::ScrollView* scroll, double size) {
     (void)scroll;  // the scroll area takes over a moving touch from the words by itself
@@ -139,17 +155,30 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
     engine::Color ink{grey, grey, grey, 1};
     engine::Color red{1, 0.15, 0.15, 1};
     engine::Color pressed = engine::Color::grey(0.5);
+    // The words are one text to a screen reader; each word's look-up is still inside it.
+    auto& words = group.add<engine::Group>();
+    words.name = "words";
+    std::string spoken;
+    for (size_t i = 0; i < p.words.size(); ++i) {
+        if (p.words[i].isBreak) continue;
+        if (!spoken.empty()) spoken += ' ';
+        spoken += p.words[i].label;
+    }
+    engine::label(words, engine::Role::StaticText, spokenText(spoken));
     for (size_t i = 0; i < p.words.size(); ++i) {
         const MarkedWord& w = p.words[i];
         if (w.isBreak) continue;  // a break only moves the next word
         const engine::WordPlace& at = p.layout.places[i];
         engine::Font font = w.ink == WordInk::Italic ? engine::Font::SerifItalic : engine::Font::System;
-        auto& b = group.add<engine::TextButton>(w.label, at.x, at.y, engine::TextStyle{font, size},
+        auto& b = words.add<engine::TextButton>(w.label, at.x, at.y, engine::TextStyle{font, size},
                                                 w.ink == WordInk::Red ? red : ink, pressed);
         b.name = "word";
         if (w.lookup) {
             std::string lookup = *w.lookup;
             b.onRelease = [&app, lookup](const engine::TouchEvent&) { webDictionary(app, lookup); };
+            b.accessibility().description = "查字典";
+        } else {
+            engine::hideFromReaders(b);  // a blank: the text around it already says "空格"
         }
     }
     return p.layout.lastLineY;

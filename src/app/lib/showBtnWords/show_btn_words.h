@@ -34,6 +34,10 @@ std::vector<MarkedWord> markWords(const std::string& text);
 // spaces, punctuation kept; nothing when it is empty or holds "年" or "_".
 std::optional<std::string> lookupOf(const std::string& label);
 
+// A question's words as a screen reader says them: a blank (a run of two or more "_") is
+// read as "空格" instead of a row of underscores.
+std::string spokenText(const std::string& words);
+
 struct WordsPlacement {
     std::vector<MarkedWord> words;
     engine::WordLayout layout;

@@ -178,6 +178,7 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
         auto& code = card.add<engine::Text>(row.P, kCardWidth / 2 - 14, -h / 2 + 14, engine::TextStyle{engine::Font::System, 9});
         code.anchorX = 1, code.anchorY = 0;
         code.color = look.faintInk.withAlpha(0.6);
+        engine::hideFromReaders(code);  // a checker's aid, noise when read aloud
     }
 
     int percent = completionPercent(app_.tables.load(row.P + "_starCount.json"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accessibility.h"
 #include "lib/alert/alert.h"
 #include "lib/btn/btn.h"
 #include "lib/keys/focus_stops.h"
@@ -93,6 +94,8 @@ void Level1::addTopControls(engine::Group& view) {
         .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
         .pressed = {{1, 1, 1, 0.2}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     area.name = "statistics";
+    engine::label(area, engine::Role::Button, "統計紀錄");
+    if (!records) area.accessibility().description = "目前沒有紀錄";
     area.onRelease = [this, records](const engine::TouchEvent&) {
         if (records) {
             app_.gotoScene("statistics");
@@ -118,6 +121,7 @@ void Level1::addContinueBar(engine::Group& view, double y, double h) {
                                                                  .normal = {fill, {0, 0, 0, 0}, white, ""},
                                                                  .pressed = {fill.scaled(0.8), {0, 0, 0, 0}, white, ""}});
     bar.name = "continueBar";
+    engine::label(bar, engine::Role::Button, "繼續測驗");
     bar.onRelease = [this](const engine::TouchEvent&) {
         if (busy_) return;
         app_.g.continueQuizMode = true;

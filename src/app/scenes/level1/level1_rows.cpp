@@ -1,6 +1,7 @@
 // The rows of the paper list: label, figures, highlight and the touch areas of the figures.
 #include <algorithm>
 
+#include "accessibility.h"
 #include "lib/alert/alert.h"
 #include "lib/saveProgress/save_progress.h"
 #include "lib/store/key_store.h"
@@ -89,6 +90,12 @@ void Level1::renderRow(const engine::RowRenderEvent& e) {
         addCountFigure(cell, "lib/notebook/note2.png", {1, 1, 1, 1}, f.notes, slot, mid, look, "noteCount");
         addFigureArea(cell, e.index, slot, slot == kHeartSlotX ? kHeartSlotW : kNoteSlotW, e.height, kNoteArea);
     }
+    // The row reads as one sentence; its star, heart and note areas are buttons inside it.
+    std::string spoken = labelText + "，星星 " + std::to_string(starPercent(f)) + "%";
+    if (f.hearts > 0) spoken += "，愛心 " + std::to_string(f.hearts) + " 題";
+    if (f.notes > 0) spoken += "，筆記 " + std::to_string(f.notes) + " 題";
+    if (e.index == remembered_) spoken += "，上次選擇";
+    if (auto* row = cell.parent()) engine::label(*row, engine::Role::ListItem, spoken);
 }
 
 void Level1::addFigureArea(engine::Group& cell, int row, double x, double width, double height, int kind) {
@@ -101,6 +108,7 @@ void Level1::addFigureArea(engine::Group& cell, int row, double x, double width,
         .pressed = {app_.g.theme(0.15), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     static const char* const names[] = {"starArea", "heartArea", "noteArea"};
     area.name = names[kind];
+    engine::label(area, engine::Role::Button, hintFor(kind));
     double hintX = std::clamp(x, 85.0, 235.0);
     engine::Handle<engine::Group> cellHandle(&cell);
     const std::string hint = hintFor(kind);

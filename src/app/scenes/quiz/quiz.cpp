@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accessibility.h"
 #include "lib/alert/alert.h"
 #include "lib/btn/btn.h"
 #include "main/top_bar.h"
@@ -135,6 +136,8 @@ void Quiz::buildFrame(engine::Group& view) {
     title.color = {1, 1, 1, 1};
     title.align = engine::Align::Center;
     title.name = "quizTitle";
+    engine::label(title, engine::Role::Heading);
+    view.accessibility().name = fitted.text;
     counter_ = &view.add<engine::Text>("", engine::Stage::kWidth - 6, cy, engine::TextStyle{engine::Font::System, 12});
     counter_->anchorX = 1;
     counter_->color = {1, 1, 1, 1};

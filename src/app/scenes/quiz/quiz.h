@@ -59,6 +59,8 @@ private:
     void evaluate(bool fresh);
     void applyEffects(const quiz::AnswerEffects& e, const json::object& rec);
     void drawMarks(const quiz::Marking& m);
+    // quiz_accessible.cpp: the option rows as a screen reader reads them, with the marks.
+    void describeOptions(const quiz::Marking& m);
     void showSelection();
     void showSubmit(bool shown);
     void showExplanationButton();

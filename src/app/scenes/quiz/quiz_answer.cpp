@@ -87,6 +87,7 @@ void Quiz::drawMarks(const quiz::Marking& m) {
             icon.name = right ? "rightIcon" : "wrongIcon";
         }
     }
+    describeOptions(m);
 }
 
 bool Quiz::hasExplanation(const json::object& rec) const {

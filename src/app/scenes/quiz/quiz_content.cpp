@@ -1,6 +1,7 @@
 // The shown question's content: passage, question, images, option rows and the buttons row.
 #include <cmath>
 
+#include "accessibility.h"
 #include "lib/inputData/question_record.h"
 #include "lib/libWebView/web_dictionary.h"
 #include "lib/showBtnWords/show_btn_words.h"
@@ -30,6 +31,7 @@ void Quiz::showQuestion(std::optional<int> step) {
     if (auto* old = content_.get()) old->removeSelf();
     strip_->clear();
     counter_->setText(std::to_string(p) + "/" + std::to_string(count()));
+    counter_->accessibility().name = "第 " + std::to_string(p) + " 題，共 " + std::to_string(count()) + " 題";
     selection_.clear();
     referenceShown_ = explanationShown_ = false;
     // The old content lives on until the frame ends: forget its buttons now.
@@ -168,6 +170,7 @@ double Quiz::layOutOptions(engine::Group& c, const json::object& rec, double top
         slotLetter.name = "slotLetter";
         y += rows_[i].height;
     }
+    describeOptions({});
     if (k > 0) {
         auto& shadowTop = c.add<engine::Image>("images/lineShadow.png", 160, top, engine::Stage::kWidth, 4 * a);
         shadowTop.anchorY = 0;

@@ -1,5 +1,6 @@
 // The info strip under the top bar: stars, the multiple-answer badge, the jump buttons and
 // the heart of the shown question.
+#include "accessibility.h"
 #include "lib/inputData/question_record.h"
 #include "lib/savePastExam/save_past_exam.h"
 #include "lib/saveProgress/save_progress.h"
@@ -46,6 +47,7 @@ void Quiz::fillStrip(const json::object& rec) {
             .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
             .pressed = {g.theme(0.3), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
         b.name = first ? "jumpFirst" : "jumpLast";
+        engine::label(b, engine::Role::Button, first ? "跳到第一題" : "跳到最後一題");
         auto& img = b.add<engine::Image>(icon, 0, 0, 18, 18);
         img.mirrored = first;
         b.onRelease = [this, first](const engine::TouchEvent&) {

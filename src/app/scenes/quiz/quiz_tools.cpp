@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "accessibility.h"
 #include "build_settings.h"
 #include "lib/inputData/question_record.h"
 #include "lib/libWebView/web_dictionary.h"
@@ -71,6 +72,7 @@ void Quiz::addFontButtons(double y) {
             .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
             .pressed = {app_.g.theme(0.3), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
         b.name = larger ? "fontLarger" : "fontSmaller";
+        engine::label(b, engine::Role::Button, larger ? "字體放大" : "字體縮小");
         b.add<engine::Image>(larger ? "images/fontSize2.png" : "images/fontSize1.png", 0, 0, 20, 20);
         b.onRelease = [this, larger](const engine::TouchEvent&) { changeLabelSize(larger); };
     };
@@ -102,6 +104,7 @@ void Quiz::addNotebookButton(const std::string& id, double y, std::function<void
         .x = x, .y = y, .width = 27, .height = 22.68 * a, .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
         .pressed = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     area.name = "notebookButton";
+    engine::label(area, engine::Role::Button, "筆記");
     area.onRelease = [this, id](const engine::TouchEvent&) { addNotebook(app_, id, noteMarks_); };
 }
 
