@@ -102,7 +102,7 @@ expect-not 筆記本
 # The question-report page: its "返 回" is in the ring.
 tap 問題回報
 wait 300
-expect-url e1_110_1
+expect-url e1%5F110%5F1
 key tab
 wait 100
 key enter
