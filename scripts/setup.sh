@@ -12,7 +12,10 @@ packages=(
   fonts-noto-cjk fonts-liberation2
   xvfb xauth libx11-dev
   locales python3
+  emscripten node-acorn python3-fonttools python3-brotli librsvg2-bin chromium
 )
+# The web build's tests run on node; a machine without it takes the distribution's.
+command -v node > /dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,6 +28,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# The browser tests' one npm package, at the version the lock file names.
+(cd tests/web && npm ci --no-audit --no-fund)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"

@@ -162,7 +162,9 @@ class WebDriver {
       }
       case 'relaunch':
         await page.reload();
-        await page.waitForFunction(() => window.vornicTest && window.vornicTest.started);
+        await page.waitForFunction(() => window.vornicTest && window.vornicTest.ready);
+        await page.evaluate(() => window.vornicTest.boot());
+        await page.waitForFunction(() => window.vornicTest.started);
         return '';
       case 'shot':
         await page.screenshot({ path: text });

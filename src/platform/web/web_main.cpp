@@ -20,7 +20,7 @@ namespace {
 struct Running {
     vornicweb::WebPlatform platform;
     engine::Stage stage{platform};
-    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<app::App> app;
 };
 Running* running = nullptr;
 
@@ -154,6 +154,15 @@ EMSCRIPTEN_KEEPALIVE void vornic_download_done(int id, int ok, const char* error
 
 EMSCRIPTEN_KEEPALIVE void vornic_alert_button(int id, int index) {
     if (running) running->platform.alertButton(id, index);
+}
+
+// The browser refused a documents write it had first taken (a full quota meets the write
+// only when it lands): the app is told as of a write that failed, so it keeps the content in
+// memory and says so.
+EMSCRIPTEN_KEEPALIVE void vornic_write_refused(const char* name, const char* data, int length) {
+    if (!running || !running->app || !name || length < 0) return;
+    running->app->unsaved->write(running->platform, name, std::string(data ? data : "", static_cast<std::size_t>(length)));
+    running->stage.settle();
 }
 
 // A chosen file's content (length -1: cancelled or unreadable).

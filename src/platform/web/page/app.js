@@ -27,6 +27,9 @@
     writeDocument(name, text) { return store.write(0, name, new TextEncoder().encode(text)); },
     // Resolves once every write made so far has landed (or failed).
     flushed() { return store.idle(); },
+    // Every write from now on is refused as a full quota refuses it (this browser has no
+    // way to shrink its quota from outside).
+    fillQuota() { store.refuseAll = true; },
   };
   window.vornicTest = test;
 
@@ -307,6 +310,8 @@
     transaction(name, work) {
       const tx = this.db.transaction([name], 'readwrite', { durability: 'strict' });
       work(tx.objectStore(name));
+      // Tests: the browser's refusal of a full quota, which aborts the transaction.
+      if (this.refuseAll) tx.abort();
       const done = new Promise((resolve) => {
         tx.oncomplete = () => resolve(true);
         tx.onabort = tx.onerror = () => resolve(false);
@@ -337,6 +342,16 @@
       this.transaction(STORES[s], (os) => os.put(copy, name)).then((ok) => {
         if (ok && refused) this.maps[s].set(name, copy);
         this.settle(ok);
+        // Taken first, refused when it landed: the app hears of it as of a failed write.
+        if (!ok && !refused && s === 0 && M) {
+          withString(() => {
+            const p = M._malloc(copy.length + 1);
+            M.HEAPU8.set(copy, p);
+            M._vornic_write_refused(cstr(name), p, copy.length);
+            M._free(p);
+          });
+          clock.schedule(M._vornic_next_frame_in());
+        }
       });
       if (refused) return false;
       this.maps[s].set(name, copy);
