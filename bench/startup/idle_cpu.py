@@ -6,7 +6,7 @@
 Each case launches the app on a new documents folder, taps its way to a screen (through the
 X test extension, as a mouse would), lets it settle and then sums the CPU time of every thread
 of the app's process (/proc/PID/task/*/schedstat, nanoseconds) over the measured seconds. The
-web engine's helper processes are reported beside it: they should be gone once a page closed.
+web engine's helper processes left are counted beside it.
 Peak memory (VmHWM) of the app's process is reported at the end of each case. The dictionary
 address is whatever the binary was built with: build one with loopback dictionary settings
 so that no page reaches outside the machine.
@@ -52,15 +52,37 @@ def tap(x, y):
     x11.XFlush(display)
 
 
-def cpu_ns(pid):
-    total = 0
+def thread_ns(pid):
+    """CPU nanoseconds of each living thread of the process."""
+    out = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/schedstat") as f:
-                total += int(f.read().split()[0])
+                out[int(task)] = int(f.read().split()[0])
         except OSError:
             pass
-    return total
+    return out
+
+
+def cpu_used_ms(pids, seconds):
+    """CPU time the processes' threads use over the seconds. Threads come and go (an idle
+    thread pool lets its threads expire), so each thread counts from when it is first seen
+    to when it is last seen, sampled often enough to catch most of a thread that ends."""
+    first, last = {}, {}
+    end = time.time() + seconds
+    while True:
+        for pid in pids():
+            try:
+                for tid, ns in thread_ns(pid).items():
+                    first.setdefault(tid, ns if not first.get("started") else 0)
+                    last[tid] = ns
+            except OSError:
+                pass
+        first["started"] = True
+        if time.time() >= end:
+            break
+        time.sleep(0.25)
+    return sum(last[t] - first[t] for t in last) / 1e6
 
 
 def children(pid):
@@ -102,15 +124,10 @@ def run(vornic, seconds):
             tap(x, y)
             time.sleep(pause)
         time.sleep(1.0)
+        used = cpu_used_ms(lambda: [app.pid], seconds)
         helpers = children(app.pid)
-        start = cpu_ns(app.pid)
-        helper_start = sum(cpu_ns(h) for h in helpers)
-        time.sleep(seconds)
-        used = (cpu_ns(app.pid) - start) / 1e6
-        helper_used = (sum(cpu_ns(h) for h in children(app.pid)) - helper_start) / 1e6
-        print(f"{label:24s} app {used:8.2f} ms CPU in {seconds:.0f} s; web helpers {len(children(app.pid))}"
-              f" using {helper_used:.2f} ms; app peak {peak_kb(app.pid) / 1024:.0f} MB, now {rss_kb(app.pid) / 1024:.0f} MB",
-              flush=True)
+        print(f"{label:24s} app {used:8.2f} ms CPU in {seconds:.0f} s; web helper processes left: {len(helpers)};"
+              f" app peak {peak_kb(app.pid) / 1024:.0f} MB, now {rss_kb(app.pid) / 1024:.0f} MB", flush=True)
         app.terminate()
         app.wait()
         shutil.rmtree(docs, ignore_errors=True)
