@@ -9,6 +9,7 @@
 #include "lib/keys/focus_ring.h"
 #include "lib/store/json_store.h"
 #include "lib/store/key_store.h"
+#include "lib/store/progress_store.h"
 #include "platform.h"
 #include "stage.h"
 #include "timer_scope.h"
@@ -31,6 +32,7 @@ struct App : engine::Application {
           unsaved(std::make_shared<UnsavedDocuments>()),
           keys(s.platform(), unsaved),
           tables(s.platform(), unsaved),
+          progress(tables),
           options(std::move(opts)),
           timers(s.clock()) {}
     ~App() override;
@@ -43,6 +45,8 @@ struct App : engine::Application {
     std::shared_ptr<UnsavedDocuments> unsaved;
     KeyStore keys;
     JsonStore tables;
+    // The per-question tables, parsed once per run and kept.
+    ProgressStore progress;
     LaunchOptions options;
     // Timers of the app as a whole (start-up steps, the usage counter); a scene's own timers
     // belong to the scene.

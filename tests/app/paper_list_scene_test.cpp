@@ -91,6 +91,7 @@ TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
         }
         return s + "}";
     }();
+    app->progress.forget();  // the table is read once per run: this one changed behind it
     app->gotoScene("level1");
     advance(50);
     EXPECT_EQ(named("starArea").size(), 10u);
@@ -122,6 +123,7 @@ TEST_F(PaperListScene, AnOpenPanelKeepsTheWheelAndTouchesFromTheListBelow) {
     g.bookList = categoriesOf(g.input_level0ccc, "導遊領隊");
     g.select11 = 1;
     platform.documents["pastExam.json"] = R"({"e8_1_110_1":1})";
+    app->progress.forget();  // the table is read once per run: this one changed behind it
     app->gotoScene("level1");
     advance(50);
     auto* list = static_cast<const engine::ScrollView*>(named("paperList").at(0));

@@ -12,10 +12,16 @@ namespace app {
 
 namespace {
 
-json::object readNotebook(App& app) {
-    auto stored = app.tables.load(tables::kNotebook);
-    if (!stored) app.tables.save(tables::kNotebook, json::value(json::object()));
-    return notebookTable(stored);
+constexpr auto kNotes = ProgressStore::Table::Notes;
+
+const json::object& readNotebook(App& app) {
+    if (app.progress.wasMissing(kNotes)) app.progress.save(kNotes);
+    return app.progress.notes();
+}
+
+void storeNote(App& app, const std::string& id, const std::string& text) {
+    setNote(app.progress.edit(kNotes), id, text);
+    app.progress.save(kNotes);
 }
 
 // The outline over the note icon: a dark outline over a filled icon in dark mode, a white one
@@ -178,9 +184,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         auto* b = boxHandle.get();
         if (!b) return;
         const std::string text = b->text();
-        json::object table = readNotebook(app);
-        setNote(table, id, text);
-        app.tables.save(tables::kNotebook, json::value(std::move(table)));
+        storeNote(app, id, text);
         if (auto* s = saveH.get()) s->visible = false;
         if (auto* e = eraseH.get()) e->visible = false;
         if (auto* h = hideH.get()) h->label().alpha = isHiddenNote(text) ? 1 : 0.5;
@@ -198,9 +202,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
         if (!b) return;
         const std::string text = toggledHidden(b->text());
         b->setText(text);
-        json::object table = readNotebook(app);
-        setNote(table, id, text);
-        app.tables.save(tables::kNotebook, json::value(std::move(table)));
+        storeNote(app, id, text);
         if (auto* h = hideH.get()) h->label().alpha = isHiddenNote(text) ? 1 : 0.5;
         refreshMarks(app, *marks, text);
     };

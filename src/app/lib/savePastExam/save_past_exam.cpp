@@ -10,9 +10,7 @@ namespace {
 
 constexpr double kHeartSize = 20;
 
-json::object loadHearts(App& app) {
-    return app.tables.loadObject(tables::kPastExam);
-}
+constexpr auto kHearts = ProgressStore::Table::Hearts;
 
 struct HeartImages {
     engine::Image* outline;
@@ -34,9 +32,8 @@ bool hasHeart(const json::object& table, std::string_view id) {
 }
 
 void storeHeart(App& app, const std::string& id) {
-    json::object hearts = loadHearts(app);
-    hearts[id] = 1;
-    app.tables.save(tables::kPastExam, json::value(std::move(hearts)));
+    app.progress.edit(kHearts)[id] = 1;
+    app.progress.save(kHearts);
 }
 
 bool toggleHeart(json::object& table, std::string_view id) {
@@ -61,7 +58,7 @@ void addBtn(App& app, const std::string& id, engine::Group& group, double x, dou
     filled.tint = app.g.theme();
     filled.name = "heartFilled";
     HeartImages images{&outline, &filled};
-    showState(app, images, hasHeart(loadHearts(app), id));
+    showState(app, images, hasHeart(app.progress.hearts(), id));
 
     auto& area = heart.add<engine::Button>(engine::Button::Options{
         .x = x,
@@ -79,9 +76,8 @@ void addBtn(App& app, const std::string& id, engine::Group& group, double x, dou
     engine::Handle<engine::Button> areaHandle(&area);
     area.onRelease = [&app, id, images, self, areaHandle](const engine::TouchEvent&) {
         if (!self) return;
-        json::object table = loadHearts(app);
-        bool on = toggleHeart(table, id);
-        app.tables.save(tables::kPastExam, json::value(std::move(table)));
+        bool on = toggleHeart(app.progress.edit(kHearts), id);
+        app.progress.save(kHearts);
         showState(app, images, on);
         if (auto* a = areaHandle.get()) a->accessibility().checked = on;
     };

@@ -49,13 +49,12 @@ std::string chosenStarImage(App& app) {
 
 int add(App& app, const std::string& id, int change, engine::Group& group, double y) {
     if (auto* old = app.g.starRow.get()) old->removeSelf();
-    json::object table = app.tables.loadObject(tables::kSaveProgress);
     int result = 0;
     if (change != 0) {
-        result = changeStars(table, id, change);
-        app.tables.save(tables::kSaveProgress, json::value(table));
+        result = changeStars(app.progress.edit(ProgressStore::Table::Stars), id, change);
+        app.progress.save(ProgressStore::Table::Stars);
     }
-    int earned = starsOf(table, id);
+    int earned = starsOf(app.progress.stars(), id);
 
     auto& row = group.add<engine::Group>();
     row.name = "stars";

@@ -42,6 +42,10 @@ bool JsonStore::save(const std::string& name, const std::optional<json::value>& 
     return unsaved_->write(platform_, name, json::serialize(table ? *table : json::value(nullptr)));
 }
 
+bool JsonStore::saveObject(const std::string& name, const json::object& table) {
+    return unsaved_->write(platform_, name, json::serialize(table));
+}
+
 std::map<int, json::value> listEntries(const json::value& v) {
     std::map<int, json::value> out;
     if (const auto* a = v.if_array()) {

@@ -35,6 +35,8 @@ public:
     // False when it could not be stored: the old file stays whole and this run reads the new
     // table from memory.
     bool save(const std::string& name, const std::optional<json::value>& table);
+    // The same for a table held as an object, written without copying it.
+    bool saveObject(const std::string& name, const json::object& table);
 
 private:
     engine::Platform& platform_;

@@ -45,7 +45,7 @@ private:
     void openStarPanel(int row);
     engine::Group& openPanel(double boxHeight, const std::string& title, double& boxTop);
     void closePanel();
-    void confirmReset(int row, const char* table);
+    void confirmReset(int row, ProgressStore::Table table);
 
     engine::Group* view_ = nullptr;
     engine::TableView* table_ = nullptr;

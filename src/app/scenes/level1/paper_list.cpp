@@ -17,26 +17,44 @@ const json::object* asTable(const std::optional<json::value>& v) { return v ? v-
 
 }  // namespace
 
-int QuestionMarks::starsOf(std::string_view id) const { return app::starsOf(stars, id); }
-bool QuestionMarks::hasHeart(std::string_view id) const { return app::hasHeart(hearts, id); }
-bool QuestionMarks::isHidden(std::string_view id) const {
+namespace {
+const json::object kNoTable;
+
+std::string_view noteIn(const json::object& notes, std::string_view id) {
     auto it = notes.find(id);
-    return it != notes.end() && it->second;
+    if (it == notes.end() || !it->value().is_string()) return {};
+    return it->value().get_string();
+}
+}  // namespace
+
+QuestionMarks::QuestionMarks() : stars(&kNoTable), hearts(&kNoTable), notes(&kNoTable) {}
+int QuestionMarks::starsOf(std::string_view id) const { return app::starsOf(*stars, id); }
+bool QuestionMarks::hasHeart(std::string_view id) const { return app::hasHeart(*hearts, id); }
+// The notebook never stores an empty note; anything but a text is not one either.
+bool QuestionMarks::hasNote(std::string_view id) const { return !noteIn(*notes, id).empty(); }
+bool QuestionMarks::isHidden(std::string_view id) const {
+    return noteIn(*notes, id).find(kHiddenMarker) != std::string_view::npos;
 }
 
 QuestionMarks readMarks(const std::optional<json::value>& saveProgress, const std::optional<json::value>& pastExam,
                         const std::optional<json::value>& notebook) {
+    auto tables = std::make_shared<std::array<json::object, 3>>();
+    if (const json::object* t = asTable(saveProgress)) (*tables)[0] = *t;
+    if (const json::object* t = asTable(pastExam)) (*tables)[1] = *t;
+    if (const json::object* t = asTable(notebook)) (*tables)[2] = *t;
     QuestionMarks m;
-    if (const json::object* t = asTable(saveProgress)) m.stars = *t;
-    if (const json::object* t = asTable(pastExam)) m.hearts = *t;
-    if (const json::object* t = asTable(notebook)) {
-        for (const auto& [id, note] : *t) {
-            // The notebook never stores an empty note; anything but a text is not one either.
-            const json::string* text = note.if_string();
-            if (!text || text->empty()) continue;
-            m.notes.emplace(std::string(id), std::string_view(*text).find(kHiddenMarker) != std::string_view::npos);
-        }
-    }
+    m.stars = &(*tables)[0];
+    m.hearts = &(*tables)[1];
+    m.notes = &(*tables)[2];
+    m.held = std::move(tables);
+    return m;
+}
+
+QuestionMarks marksOf(ProgressStore& progress) {
+    QuestionMarks m;
+    m.stars = &progress.stars();
+    m.hearts = &progress.hearts();
+    m.notes = &progress.notes();
     return m;
 }
 
@@ -130,8 +148,7 @@ PaperListData enterPaperList(App& app) {
     yearRangeSize(app);
     CategoryPapers papers = categoryPapers(app);
     PaperListData out;
-    out.marks = readMarks(app.tables.load(tables::kSaveProgress), app.tables.load(tables::kPastExam),
-                          app.tables.load(tables::kNotebook));
+    out.marks = marksOf(app.progress);
     out.list = listPapers(std::move(papers), g.ccc, out.marks);
     // The home screen's completion figure follows every showing of the list.
     if (g.select11 >= 1 && static_cast<size_t>(g.select11) <= g.bookList.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,27 +15,27 @@
 
 namespace app {
 
-// The marks the user keeps per question, read once per showing of the paper list. Each file
-// is read defensively: a file that is not an object is empty, and an entry whose value the
-// app never writes is no mark (see starsOf and hasHeart; a note must be a text).
+// The marks the user keeps per question, read in place from the tables: the store's own, kept
+// for the run, or tables read from stored values (held here). Each file is read defensively:
+// a file that is not an object is empty, and an entry whose value the app never writes is no
+// mark (see starsOf and hasHeart; a note must be a non-empty text).
 struct QuestionMarks {
-    json::object stars;   // "saveProgress.json"
-    json::object hearts;  // "pastExam.json"
-    // Looked up by a view of the id, so that counting a category's marks copies no id.
-    struct IdHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-    };
-    std::unordered_map<std::string, bool, IdHash, std::equal_to<>> notes;  // "notebook.json": id -> hidden
+    const json::object* stars;   // "saveProgress.json"
+    const json::object* hearts;  // "pastExam.json"
+    const json::object* notes;   // "notebook.json"
+    std::shared_ptr<const std::array<json::object, 3>> held;  // tables not kept by the store
 
+    QuestionMarks();
     int starsOf(std::string_view id) const;
     bool hasHeart(std::string_view id) const;
-    bool hasNote(std::string_view id) const { return notes.find(id) != notes.end(); }
+    bool hasNote(std::string_view id) const;
     bool isHidden(std::string_view id) const;
 };
 
 QuestionMarks readMarks(const std::optional<json::value>& saveProgress, const std::optional<json::value>& pastExam,
                         const std::optional<json::value>& notebook);
+// The marks as the progress store keeps them, without copying: valid until a table changes.
+QuestionMarks marksOf(ProgressStore& progress);
 
 // Counts of whole stars and questions; doubles because the results screen divides them.
 struct RowFigures {

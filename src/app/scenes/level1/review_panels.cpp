@@ -107,7 +107,7 @@ void Level1::openMarksPanel(int row, MarkKind kind) {
         rememberRow(row);
         startSet(row, mode);
     };
-    const char* table = hearts ? tables::kPastExam : tables::kNotebook;
+    ProgressStore::Table table = hearts ? ProgressStore::Table::Hearts : ProgressStore::Table::Notes;
     engine::Color resetFill = g.isLightMode() ? engine::Color{1, 1, 1, 1} : engine::Color::rgb255(33, 38, 54);
     panelButton(panel, hearts ? "重置愛心數量" : "重置筆記數量", 160, top + boxH + 30, 150, resetFill, look.ink).onRelease =
         [this, row, table](const engine::TouchEvent&) { confirmReset(row, table); };
@@ -165,17 +165,18 @@ void Level1::openStarPanel(int row) {
     if (f.stars != 0) {
         engine::Color resetFill = g.isLightMode() ? engine::Color{1, 1, 1, 1} : engine::Color::rgb255(33, 38, 54);
         panelButton(panel, "重置星星數量", 160, top + boxH + 30, 150, resetFill, look.ink).onRelease =
-            [this, row](const engine::TouchEvent&) { confirmReset(row, tables::kSaveProgress); };
+            [this, row](const engine::TouchEvent&) { confirmReset(row, ProgressStore::Table::Stars); };
     }
 }
 
-void Level1::confirmReset(int row, const char* table) {
+void Level1::confirmReset(int row, ProgressStore::Table table) {
     engine::Handle<engine::Group> alive(view_);
     app_.platform.showAlert("提示", "是否要重置紀錄?", {"NO", "YES"}, [this, alive, row, table](int button) {
         if (button != 1 || !alive) return;
-        json::object marks = app_.tables.loadObject(table);
+        // The marks of the list point into the table: they are read anew with the list below.
+        json::object& marks = app_.progress.edit(table);
         for (const auto& r : rowRecords(row)) marks.erase(questionIdView(*r));
-        app_.tables.save(table, json::value(std::move(marks)));
+        app_.progress.save(table);
         rememberRow(row);
         // Built anew, so every figure and the completion file follow the reset.
         app_.gotoScene("level1");

@@ -1,0 +1,45 @@
+#include "progress_store.h"
+
+#include "progress_schema.h"
+#include "store_names.h"
+
+namespace app {
+
+const char* ProgressStore::fileOf(Table t) {
+    switch (t) {
+        case Table::Stars: return tables::kSaveProgress;
+        case Table::Hearts: return tables::kPastExam;
+        case Table::Notes: return tables::kNotebook;
+    }
+    return tables::kSaveProgress;
+}
+
+json::object& ProgressStore::held(Table t) {
+    if (!loaded_[index(t)]) {
+        const progress::TableRule* rule = progress::tableRule(fileOf(t));
+        auto stored = files_.load(fileOf(t), rule->maxBytes);
+        adopt(t, stored ? std::move(*stored) : json::value(nullptr));
+    }
+    return tables_[index(t)];
+}
+
+void ProgressStore::adopt(Table t, json::value stored) {
+    missing_[index(t)] = !stored.is_object();
+    json::value read = progress::readTable(*progress::tableRule(fileOf(t)), std::move(stored));
+    tables_[index(t)] = std::move(read.as_object());
+    loaded_[index(t)] = true;
+}
+
+bool ProgressStore::save(Table t) {
+    missing_[index(t)] = false;
+    return files_.saveObject(fileOf(t), held(t));
+}
+
+void ProgressStore::forget() {
+    for (std::size_t i = 0; i < kTables; ++i) {
+        tables_[i] = json::object();
+        loaded_[i] = false;
+    }
+}
+
+}  // namespace app
