@@ -64,6 +64,11 @@ struct App : engine::Application {
     FocusRing focusRing;
     // The hint label of lib/alert: at most one is tracked.
     engine::Handle<engine::Group> currentHint;
+    // What names this run's quizzes: the launch's wall-clock time and how many began.
+    struct RunClock {
+        double launchMs = 0;
+        int quizzes = 0;
+    } run;
     // Seeded at start-up with the launch time in seconds.
     std::mt19937 random;
 

@@ -204,25 +204,26 @@ TEST(QuizScene, RecordsWithUnexpectedFieldsLayOut) {
 
 namespace {
 
-// An answer writes the reply map and the position file once; moving between questions changes
-// only the position; a failed write is tried again at the next change.
+// An answer writes the reply map twice (with what it changes, then, once the summary names it
+// complete, alone) and the position file once; moving between questions changes only the
+// position; a failed write is tried again at the next change.
 TEST(QuizScene, ContinueFilesAreWrittenOnlyWhenTheyChange) {
     Launch l({});
     l.start(setOf("w", 3), false);
     l.platform.written.clear();
     l.tapNamed("optionA");
-    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1);
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 2);
     EXPECT_EQ(l.writes(tables::kContinueQuiz), 1);
     EXPECT_EQ(l.platform.documents[tables::kRepliedOptions], R"({"1":1})");
 
     l.tapNamed("nextQuestion");
     l.tapNamed("previousQuestion");
     l.tapNamed("nextQuestion");
-    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1) << "the replies did not change";
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 2) << "the replies did not change";
     EXPECT_EQ(l.writes(tables::kContinueQuiz), 4) << "each move changes the position";
 
     l.tapNamed("optionA");
-    EXPECT_EQ(l.writes(tables::kRepliedOptions), 2);
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 4);
     EXPECT_EQ(l.platform.documents[tables::kRepliedOptions], R"({"1":1,"2":1})");
 }
 
@@ -234,7 +235,7 @@ TEST(QuizScene, TheAutomaticMoveAfterAnAnswerWritesThePositionOnce) {
     l.tapNamed("optionA");
     l.advance(400);
     EXPECT_EQ(l.counter(), "2/3");
-    EXPECT_EQ(l.writes(tables::kRepliedOptions), 1);
+    EXPECT_EQ(l.writes(tables::kRepliedOptions), 2);
     EXPECT_EQ(l.writes(tables::kContinueQuiz), 2) << "the answer, then the new position";
 }
 

@@ -10,6 +10,7 @@
 #include "main/screen_frame.h"
 #include "main/theme_colour.h"
 #include "main/top_bar.h"
+#include "scenes/quiz/answer_recovery.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -55,12 +56,15 @@ std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     engine::Platform& platform = a.platform;
     double launchMs = platform.nowMs();
     g.launchTimeMs = launchMs;
+    a.run.launchMs = launchMs;
 
     a.random.seed(static_cast<unsigned>(static_cast<long long>(launchMs / 1000)));
 
     reportUnwritableDocuments(a);
     tidyDocuments(a);
     protectProgress(a);
+    // Before the counters are read: an answer the last run left half stored counts once.
+    completeInterruptedQuiz(a);
 
     g.sumUsedTime = a.keys.read("sumUsedTime");
     g.sumRightNum = a.keys.read("sumRightNum");

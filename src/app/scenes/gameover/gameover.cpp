@@ -9,6 +9,8 @@
 #include "lib/store/key_store.h"
 #include "main/top_bar.h"
 #include "scenes/gameover/quiz_record.h"
+#include "scenes/quiz/answer_log.h"
+#include "scenes/quiz/answer_recovery.h"
 #include "scenes/level1/paper_list.h"
 #include "scenes/look.h"
 #include "store_names.h"
@@ -38,10 +40,11 @@ void Gameover::create(engine::Group& view) {
     Globals& g = app_.g;
     g.previousPage = "level1";
     g.continueQuizMode = false;
-    for (const char* name : {tables::kContinueQuiz, tables::kWrongQuizArray, tables::kRepliedOptions,
-                             tables::kContinueQuizSequence}) {
-        app_.tables.save(name, std::nullopt);
-    }
+    // The record first, then the stored quiz cleared: a stop in between leaves a quiz whose
+    // record is kept, which the next start clears (a record names its quiz, so it is never
+    // kept twice).
+    keepRecord();
+    clearStoredQuiz(app_);
 
     Look look = lookFor(g);
     auto& page = view.add<engine::RectShape>(160, 240, engine::Stage::kWidth, engine::Stage::kHeight);
@@ -77,7 +80,6 @@ void Gameover::create(engine::Group& view) {
 
     addFigures(view, praiseY + 20);
     addButtons(view);
-    keepRecord();
     startCountUp();
 }
 
@@ -177,6 +179,7 @@ void Gameover::keepRecord() {
     if (g.rightNum + g.wrongNum <= 0) return;
     QuizRecord record{g.select2Title, g.wrongNum, g.rightNum,
                       recordTime(static_cast<std::time_t>(std::floor(app_.platform.nowMs() / 1000)))};
+    record.q = textField(app_.tables.loadObject(tables::kContinueQuiz), quiz::kQuizIdField).value_or("");
     std::string key = statisticsKey(g.select0.value_or(""), g.select1);
     app_.tables.save(tables::kStatistics, withNewRecord(app_.tables.load(tables::kStatistics), key, record));
 }

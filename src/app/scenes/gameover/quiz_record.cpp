@@ -51,10 +51,36 @@ std::string recordTime(std::time_t when) {
 }
 
 json::object toJson(const QuizRecord& record) {
-    return {{"n", record.n}, {"w", record.w}, {"r", record.r}, {"t", record.t}};
+    json::object o{{"n", record.n}, {"w", record.w}, {"r", record.r}, {"t", record.t}};
+    if (!record.q.empty()) o["q"] = record.q;
+    return o;
+}
+
+namespace {
+bool recordsQuiz(const json::value& v, std::string_view quizId) {
+    const json::object* o = v.if_object();
+    return o && textField(*o, "q") == quizId;
+}
+}  // namespace
+
+bool holdsQuizRecord(const std::optional<json::value>& table, std::string_view quizId) {
+    if (quizId.empty() || !table || !table->is_object()) return false;
+    for (const auto& [key, list] : table->as_object()) {
+        if (const json::array* a = list.if_array()) {
+            for (const auto& r : *a) {
+                if (recordsQuiz(r, quizId)) return true;
+            }
+        } else {
+            for (const auto& [position, r] : listEntries(list)) {
+                if (recordsQuiz(r, quizId)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 json::value withNewRecord(const std::optional<json::value>& table, const std::string& key, const QuizRecord& record) {
+    if (holdsQuizRecord(table, record.q)) return *table;
     json::object out = table && table->is_object() ? table->as_object() : json::object();
     json::array list;
     list.push_back(toJson(record));

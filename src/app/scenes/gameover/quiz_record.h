@@ -39,14 +39,18 @@ struct QuizRecord {
     int w = 0;
     int r = 0;
     std::string t;  // local time, "YYYY-MM-DD HH:MM"
+    std::string q;  // the quiz it records (see newQuizId); empty for records kept before ids
 };
 
 json::object toJson(const QuizRecord& record);
 
 // The table with the record put first in the category's list, cut to the newest
-// kRecordsKept. A stored table that is not an object, or a list that is not a list, starts
+// kRecordsKept. A record of a quiz the list already holds is not added again. A stored table that is not an object, or a list that is not a list, starts
 // afresh rather than failing; other categories are kept as they are.
 json::value withNewRecord(const std::optional<json::value>& table, const std::string& key, const QuizRecord& record);
+
+// Whether some category's list holds a record of the quiz.
+bool holdsQuizRecord(const std::optional<json::value>& table, std::string_view quizId);
 
 // The category's records in stored order (newest first). Entries that are not objects, or
 // hold none of a record's fields, are skipped; a key that holds no list gives none.

@@ -66,6 +66,8 @@ std::map<int, json::value> storedReplies(const std::optional<json::value>& v) {
 
 void startOver(QuizState& s) {
     s.replies.clear();
+    s.appliedAnswer = 0;
+    s.lastAnswer.reset();
     s.position = 1;
     s.rightNum = s.wrongNum = 0;
     s.addStar = 0;
@@ -133,6 +135,9 @@ Restored restoreQuiz(const ContinueFiles& files, QuizState& s, const json::array
         }
         if (auto v = number(*quiz, "gameoverStarCount")) s.gameoverStarCount = *v;
         if (auto v = number(*quiz, "gameoverStarCountAll")) s.gameoverStarCountAll = *v;
+        if (auto it = quiz->find(kQuizIdField); it != quiz->end() && it->value().is_string()) {
+            s.quizId = std::string(it->value().as_string());
+        }
     }
     // Progress written for another set (a new quiz stopped between its writes) is not ours.
     if (quiz) {
@@ -190,6 +195,9 @@ Restored restoreQuiz(const ContinueFiles& files, QuizState& s, const json::array
     }
 
     if (quiz) {
+        if (auto v = number(*quiz, kAppliedField); v && *v >= 0 && *v <= static_cast<double>(n)) {
+            s.appliedAnswer = static_cast<int>(*v);
+        }
         if (auto v = number(*quiz, "addStar")) s.addStar = *v;
         if (auto v = number(*quiz, "nowNum")) {
             double p = std::floor(*v);
@@ -216,6 +224,7 @@ json::value repliesJson(const QuizState& s) {
         const json::object& rec = s.set[static_cast<size_t>(p - 1)].as_object();
         o[std::to_string(p)] = replyToJson(kindOf(rec), reply);
     }
+    if (s.lastAnswer) o[kAnswerField] = toJson(*s.lastAnswer);
     return o;
 }
 
@@ -229,7 +238,9 @@ json::value quizJson(const QuizState& s, const std::string& select0, const std::
                         {"addStar", s.addStar},
                         {"gameoverStarCount", s.gameoverStarCount},
                         {"gameoverStarCountAll", s.gameoverStarCountAll},
-                        {"quizSetCheck", setCheck(s.set)}};
+                        {"quizSetCheck", setCheck(s.set)},
+                        {kQuizIdField, s.quizId},
+                        {kAppliedField, s.appliedAnswer}};
 }
 
 }  // namespace app::quiz

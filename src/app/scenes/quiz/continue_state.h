@@ -8,6 +8,7 @@
 
 #include <boost/json.hpp>
 
+#include "scenes/quiz/answer_log.h"
 #include "scenes/quiz/marking.h"
 
 namespace app::quiz {
@@ -25,6 +26,9 @@ struct QuizState {
     std::string select2;
     double gameoverStarCount = 0;
     double gameoverStarCountAll = 0;
+    std::string quizId;     // names the quiz in its files and in its quiz record
+    int appliedAnswer = 0;  // the last answer whose changes are all stored (0: none)
+    std::optional<AnswerRecord> lastAnswer;  // written with the reply map until the next answer
 };
 
 // The five files as they were read; nothing for a file that is missing or not JSON.

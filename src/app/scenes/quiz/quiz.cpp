@@ -7,6 +7,7 @@
 #include "lib/btn/btn.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
+#include "scenes/quiz/answer_recovery.h"
 #include "scenes/quiz/quiz_title.h"
 #include "store_names.h"
 
@@ -58,6 +59,8 @@ void Quiz::enter() {
     state_.gameoverStarCount = g.gameoverStarCount;
     state_.gameoverStarCountAll = g.gameoverStarCountAll;
     if (g.continueQuizMode) {
+        // An answer the last run left half stored is completed before its files are read.
+        completeInterruptedQuiz(app_);
         quiz::ContinueFiles files{app_.tables.load(tables::kContinueQuiz), app_.tables.load(tables::kContinueQuizArray),
                                   app_.tables.load(tables::kContinueQuizSequence),
                                   app_.tables.load(tables::kRepliedOptions), app_.tables.load(tables::kWrongQuizArray)};
@@ -72,9 +75,14 @@ void Quiz::enter() {
         }
         if (how == quiz::Restored::CurrentFresh) writeSetFiles();
         if (how == quiz::Restored::StoredFresh) app_.tables.save(tables::kContinueQuizSequence, quiz::sequenceJson(state_));
+        // A quiz started over, or one stored before quizzes had ids, is a quiz of its own.
+        if (how != quiz::Restored::Continued || state_.quizId.empty()) {
+            state_.quizId = newQuizId();
+        }
     } else {
         state_.set = std::move(current);
         state_.orders = std::move(fresh);
+        state_.quizId = newQuizId();
         if (state_.set.empty()) {
             alert2(app_, "沒有可以測驗的題目");
             app_.gotoScene("level1");
@@ -90,6 +98,13 @@ void Quiz::enter() {
     g.wrongNum = state_.wrongNum;
     g.addStar = state_.addStar;
     g.wrongQuizArray = state_.wrong;
+}
+
+std::string Quiz::newQuizId() {
+    App::RunClock& run = app_.run;
+    // The app's start when it ran (tests build an app without it): its time now.
+    if (run.launchMs <= 0) run.launchMs = app_.platform.nowMs();
+    return quiz::newQuizId(run.launchMs, ++run.quizzes);
 }
 
 void Quiz::writeSetFiles() {

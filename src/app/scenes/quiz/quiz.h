@@ -35,6 +35,7 @@ private:
     void askLeave();
     void onContentTouch(const engine::TouchEvent& ev);
     void writeSetFiles();
+    std::string newQuizId();
 
     // quiz_content.cpp: the question's content.
     void showQuestion(std::optional<int> step);
@@ -57,7 +58,10 @@ private:
     void tapOption(int option);
     void submitSelection();
     void evaluate(bool fresh);
-    void applyEffects(const quiz::AnswerEffects& e, const json::object& rec);
+    quiz::AnswerRecord answerRecord(const quiz::AnswerEffects& e, const std::string& id);
+    void answer(const quiz::AnswerEffects& e, const json::object& rec);
+    void writeReplies();
+    void settleAnswer();
     void drawMarks(const quiz::Marking& m);
     // quiz_accessible.cpp: the option rows as a screen reader reads them, with the marks.
     void describeOptions(const quiz::Marking& m);

@@ -113,11 +113,12 @@ void Quiz::evaluate(bool fresh) {
         if (kind != quiz::QuestionKind::SelfAssessed && !rows_.empty()) {
             quiz::Marking m = quiz::markReply(kind, answerKey(rec), it->second);
             drawMarks(m);
-            if (fresh) applyEffects(quiz::effectsOfAnswer(kind, m.right, app_.keys.readNumberOr0(keys::kAutoSaveWrong) == 1), rec);
+            if (fresh) answer(quiz::effectsOfAnswer(kind, m.right, app_.keys.readNumberOr0(keys::kAutoSaveWrong) == 1), rec);
         }
         if (!fresh && !quiz::fieldText(rec, field::kReference).empty()) revealReference();
     }
     writeProgress();
+    settleAnswer();
     if (fresh && app_.keys.readNumberOr0(keys::kAutoNextQuestion) == 1) {
         if (state_.position < count()) {
             moveTo(state_.position + 1, 1);
@@ -127,32 +128,74 @@ void Quiz::evaluate(bool fresh) {
     }
 }
 
-void Quiz::applyEffects(const quiz::AnswerEffects& e, const json::object& rec) {
+quiz::AnswerRecord Quiz::answerRecord(const quiz::AnswerEffects& e, const std::string& id) {
+    quiz::AnswerRecord r;
+    r.quiz = state_.quizId;
+    r.position = state_.position;
+    r.id = id;
+    // A damaged count starts again from 0, as the achievements screen reads it.
+    auto counter = [this](const char* key, int by) -> std::optional<quiz::Change> {
+        if (by == 0) return std::nullopt;
+        double before = storedCount(app_.keys.readNumber(key)).value_or(0);
+        return quiz::Change{before, before + by};
+    };
+    r.answered = counter(keys::kSumAllNum, e.answeredCount);
+    r.right = counter(keys::kSumRightNum, e.rightCount);
+    // A record without an id has nowhere to keep stars or a heart.
+    if (!id.empty()) {
+        int before = starsOf(app_.progress.stars(), id);
+        r.stars = quiz::Change{static_cast<double>(before), static_cast<double>(quiz::starsAfter(before, e.starChange))};
+        r.addStar = r.stars->after - r.stars->before;
+        if (e.storeHeart) r.heart = quiz::Change{hasHeart(app_.progress.hearts(), id) ? 1.0 : 0.0, 1.0};
+    }
+    return r;
+}
+
+void Quiz::answer(const quiz::AnswerEffects& e, const json::object& rec) {
     Globals& g = app_.g;
     const std::string id = questionId(rec);
-    auto bump = [this](const char* key, int by, std::string& mirror) {
-        if (by == 0) return;
-        // A damaged count starts again from 0, as the achievements screen reads it.
-        double now = storedCount(app_.keys.readNumber(key)).value_or(0) + by;
-        app_.keys.write(key, now);
-        mirror = formatNumber(now);
-    };
-    bump(keys::kSumAllNum, e.answeredCount, g.sumAllNum);
-    bump(keys::kSumRightNum, e.rightCount, g.sumRightNum);
+    // The reply map, with what the answer changes, goes first: it is the answer's commit.
+    state_.lastAnswer = answerRecord(e, id);
+    const quiz::AnswerRecord& r = *state_.lastAnswer;
+    writeReplies();
+    if (r.answered) {
+        app_.keys.write(keys::kSumAllNum, r.answered->after);
+        g.sumAllNum = formatNumber(r.answered->after);
+    }
+    if (r.right) {
+        app_.keys.write(keys::kSumRightNum, r.right->after);
+        g.sumRightNum = formatNumber(r.right->after);
+    }
     state_.rightNum += e.rightNum;
     state_.wrongNum += e.wrongNum;
     const double stripY = g.topBgY0 + g.topBgY + 12.5 * app_.aspect();
-    // A record without an id has nowhere to keep stars or a heart.
-    state_.addStar += add(app_, id, id.empty() ? 0 : e.starChange, *strip_, stripY);
+    state_.addStar += add(app_, id, r.stars ? e.starChange : 0, *strip_, stripY);
     if (e.addToWrongList) state_.wrong.push_back(rec);
-    if (e.storeHeart && !id.empty()) {
-        storeHeart(app_, id);
+    if (r.heart) {
+        // A heart already there needs no write of the table.
+        if (r.heart->before != r.heart->after) storeHeart(app_, id);
         addBtn(app_, id, *strip_, 296, stripY);
     }
     g.rightNum = state_.rightNum;
     g.wrongNum = state_.wrongNum;
     g.addStar = state_.addStar;
     g.wrongQuizArray = state_.wrong;
+    // The summary written next names this answer: its changes are all stored.
+    state_.appliedAnswer = state_.position;
+}
+
+void Quiz::settleAnswer() {
+    // The summary now names the answer as complete: the reply map goes back to replies alone.
+    if (!state_.lastAnswer || state_.appliedAnswer != state_.lastAnswer->position) return;
+    state_.lastAnswer.reset();
+    writeReplies();
+}
+
+void Quiz::writeReplies() {
+    json::value replies = quiz::repliesJson(state_);
+    std::string text = json::serialize(replies);
+    if (text == writtenReplies_) return;
+    if (app_.tables.save(tables::kRepliedOptions, replies)) writtenReplies_ = std::move(text);
 }
 
 void Quiz::writeProgress() {
@@ -166,7 +209,7 @@ void Quiz::writeProgress() {
         if (app_.tables.save(name, table)) written = std::move(text);
     };
     // The reply map first: continuing trusts it over the counts written after it.
-    writeIfChanged(tables::kRepliedOptions, quiz::repliesJson(state_), writtenReplies_);
+    writeReplies();
     writeIfChanged(tables::kContinueQuiz, quiz::quizJson(state_, g.select0.value_or(""), g.select1), writtenQuiz_);
     // The wrong list only grows, and it is the largest of the three (whole records): it is
     // written when it changed, and once on entry over whatever an older quiz left.
@@ -227,10 +270,11 @@ void Quiz::revealReference() {
 
 void Quiz::selfAssess(bool remembered) {
     if (answered()) return;
-    applyEffects(quiz::effectsOfSelfAssessment(remembered), record());
     state_.replies[state_.position] = {remembered ? quiz::kRemembered : quiz::kForgotten};
-    // Written at once: the counters and stars have moved, so a continue must find it final.
+    // The reply and what it changes are written before the changes, as for any answer.
+    answer(quiz::effectsOfSelfAssessment(remembered), record());
     writeProgress();
+    settleAnswer();
     rememberBtn_->enabled = forgetBtn_->enabled = false;
     rememberBtn_->alpha = forgetBtn_->alpha = 0.15;
     engine::Button* chosen = remembered ? rememberBtn_ : forgetBtn_;
