@@ -72,6 +72,9 @@ struct App : engine::Application {
     // Seeded at start-up with the launch time in seconds.
     std::mt19937 random;
 
+    // The tables kept for the run are read again from the files.
+    void documentsChangedOutside() override { progress.forget(); }
+
     bool isWindowsBuild() const { return platform.name() == "Win"; }
     bool isAndroid() const { return platform.name() == "Android"; }
     void gotoScene(const std::string& name) { stage.scenes().gotoScene(name); }

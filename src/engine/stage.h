@@ -18,6 +18,9 @@ namespace engine {
 class Application {
 public:
     virtual ~Application() = default;
+    // Files in its documents folder were changed by someone else (the driver's `document`):
+    // what the application keeps of them is stale.
+    virtual void documentsChangedOutside() {}
 };
 
 // The content area and everything that runs it: the display tree (a layer for scenes and a

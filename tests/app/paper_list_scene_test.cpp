@@ -91,7 +91,7 @@ TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
         }
         return s + "}";
     }();
-    app->progress.forget();  // the table is read once per run: this one changed behind it
+    app->documentsChangedOutside();
     app->gotoScene("level1");
     advance(50);
     EXPECT_EQ(named("starArea").size(), 10u);
@@ -106,6 +106,7 @@ TEST_F(PaperListScene, TheStarPercentagesEndOnOneEdge) {
         }
         return s + ",\"e1_109_1\":1}";
     }();
+    app->documentsChangedOutside();
     go("level1");
     std::set<std::string> figures;
     for (auto* o : named("starPercent")) {
@@ -123,7 +124,7 @@ TEST_F(PaperListScene, AnOpenPanelKeepsTheWheelAndTouchesFromTheListBelow) {
     g.bookList = categoriesOf(g.input_level0ccc, "導遊領隊");
     g.select11 = 1;
     platform.documents["pastExam.json"] = R"({"e8_1_110_1":1})";
-    app->progress.forget();  // the table is read once per run: this one changed behind it
+    app->documentsChangedOutside();
     app->gotoScene("level1");
     advance(50);
     auto* list = static_cast<const engine::ScrollView*>(named("paperList").at(0));

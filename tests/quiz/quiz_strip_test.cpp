@@ -22,6 +22,7 @@ class QuizStrip : public ::testing::Test, protected testsupport::SceneRig {
 protected:
     void start(const std::string& notebook) {
         platform.documents[tables::kNotebook] = notebook;
+        app->documentsChangedOutside();
         app->g.select0 = "國中教育會考";
         app->g.select1 = "詞彙題";
         app->g.select2Title = "測試";

@@ -118,6 +118,7 @@ std::string fmt(double v) {
 struct DriverCommandActions {
     static bool document(Driver& d, const Args& a, std::string& error) {
         if (!d.platform_->writeDocument(a.text, a.second)) error = "cannot write document " + a.text;
+        if (d.app_) d.app_->documentsChangedOutside();
         return error.empty();
     }
     static bool relaunch(Driver& d, const Args&, std::string&) {
