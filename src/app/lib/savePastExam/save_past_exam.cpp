@@ -71,7 +71,7 @@ void addBtn(App& app, const std::string& id, engine::Group& group, double x, dou
         .pressed = {app.g.theme(0.25), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     area.name = "heartArea";
     engine::label(area, engine::Role::CheckBox, "愛心");
-    area.accessibility().checked = hasHeart(loadHearts(app), id);
+    area.accessibility().checked = hasHeart(app.progress.hearts(), id);
     engine::Handle<engine::Group> self(&heart);
     engine::Handle<engine::Button> areaHandle(&area);
     area.onRelease = [&app, id, images, self, areaHandle](const engine::TouchEvent&) {
