@@ -105,16 +105,19 @@ TEST(Snapshots, SevenGoodDailyOnesAreKeptBesideImportsAndDamagedOnes) {
                                    kStartMs + day * kDayMs + 3600e3)
                         .ok);
     }
-    // Two damaged daily ones, the newest of all among them.
+    // Three damaged daily ones (cut short, emptied, a block zeroed), the newest of all among them.
     p.backups[snapshotName(kStartMs + 7 * kDayMs)] = "{\"format\":\"vornic-pro";
     p.backups[snapshotName(kStartMs + 6 * kDayMs + 7200e3)] = "";
+    std::string zeroed = encodeArchive({{"sumAllNum", "12345678"}});
+    zeroed.replace(zeroed.size() - 8, 4, std::string(4, '\0'));
+    p.backups[snapshotName(kStartMs + 5 * kDayMs + 7200e3)] = zeroed;
     ASSERT_EQ(takeDailySnapshot(p, kStartMs + 8 * kDayMs), DailySnapshot::Taken);
     auto daily = snapshotsNewestFirst(p);
     std::size_t good = 0;
     for (const auto& n : daily) good += goodSnapshot(p, n);
     EXPECT_EQ(good, 7u);
-    // Only the oldest good one went: seven good ones and the two damaged ones between them.
-    EXPECT_EQ(daily.size(), 9u);
+    // Only the oldest good one went: seven good ones and the three damaged ones between them.
+    EXPECT_EQ(daily.size(), 10u);
     EXPECT_FALSE(p.backups.count(snapshotName(kStartMs)));
     EXPECT_TRUE(p.backups.count(snapshotName(kStartMs + kDayMs)));
     EXPECT_EQ(snapshotsNewestFirst(p, SnapshotKind::BeforeImport).size(), kImportSnapshotsKept);

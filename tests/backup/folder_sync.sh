@@ -13,9 +13,10 @@ printf '3' >"$docs/sumAllNum"
 printf '{"B01":1}' >"$docs/pastExam.json"
 printf '%s' '{"format":"vornic-progress","version":1,"files":{"sumAllNum":"5","saveProgress.json":"{\"q1\":2}"}}' \
   >"$work/archive.json"
-strace -f -y -o "$work/trace" -e trace=rename,renameat,renameat2,link,linkat,unlink,unlinkat,fsync \
+# LeakSanitizer cannot run under a tracer; the other checks stay on.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -y -o "$work/trace" -e trace=rename,renameat,renameat2,link,linkat,unlink,unlinkat,fsync \
   "$vornic" --import-progress "$work/archive.json" --documents "$docs" --now 1766400000 >"$work/out" 2>&1 ||
-  { grep -q 'Operation not permitted\|ptrace' "$work/out" && { echo "cannot trace here: skipped"; exit 77; }
+  { grep -q '^strace: .*Operation not permitted' "$work/out" && { echo "cannot trace here: skipped"; exit 77; }
     cat "$work/out" >&2; exit 1; }
 # For each name change inside the documents folder, the folder it happened in must be synced
 # before the program ends.

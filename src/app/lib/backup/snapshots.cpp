@@ -103,7 +103,13 @@ bool writeSnapshot(engine::Platform& platform, const std::map<std::string, std::
 
 bool goodSnapshot(const engine::Platform& platform, const std::string& name) {
     auto text = platform.readBackup(name, kMaxArchiveBytes);
-    return text && checkArchive(*text, ArchiveCheckLevel::OwnSnapshot).ok();
+    if (!text) return false;
+    // Written whole or not at all, a snapshot can only be damaged from outside: cut short,
+    // or bytes zeroed. Its ends and the absence of NUL bytes show that without decoding it,
+    // which keeps the daily rotation from parsing seven archives at start-up.
+    static const std::string head = encodeArchive({}).substr(0, encodeArchive({}).size() - 2);
+    return text->size() >= head.size() + 2 && text->starts_with(head) && text->ends_with("}}") &&
+           text->find('\0') == std::string::npos;
 }
 
 DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs) {

@@ -40,7 +40,7 @@ std::vector<std::string> recoverySnapshots(const engine::Platform& platform);
 // it could not be written.
 bool writeSnapshot(engine::Platform& platform, const std::map<std::string, std::string>& files, double nowMs,
                    SnapshotKind kind);
-// Whether a snapshot there is whole and readable.
+// Whether a snapshot there is whole: as the app wrote it, from its first byte to its last.
 bool goodSnapshot(const engine::Platform& platform, const std::string& name);
 
 enum class DailySnapshot { Taken, AlreadyToday, NothingToKeep, Failed };
