@@ -5,9 +5,11 @@
 
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
-#include <QWebEngineView>
+#include <memory>
+#include <string_view>
 
 #include "app_context.h"
 #include "app_window.h"
@@ -39,6 +41,15 @@ T* findNamed(engine::Group& g, const std::string& name) {
     return nullptr;
 }
 
+// The browser engine's view, found by its class: the test, like the window, loads the engine
+// only with the first page.
+QWidget* engineView(QWidget& window) {
+    for (auto* w : window.findChildren<QWidget*>()) {
+        if (std::string_view(w->metaObject()->className()) == "QWebEngineView") return w;
+    }
+    return nullptr;
+}
+
 struct OverlayFixture : testing::Test {
     vornicqt::AppWindow appWindow{vornicqt::QtPlatformConfig{"/tmp/vornic-web-overlay", VORNIC_RESOURCES, "Linux", {}, 1000}};
     vornicqt::WindowPlatform& platform = appWindow.platform;
@@ -46,7 +57,7 @@ struct OverlayFixture : testing::Test {
     vornicqt::StageWidget& window = appWindow.window;
     app::App app{stage, app::LaunchOptions{}};
     LoopbackServer server;
-    int finished = 0;
+    std::unique_ptr<QSignalSpy> loads;
 
     void SetUp() override {
         window.resize(320, 480);
@@ -63,11 +74,13 @@ struct OverlayFixture : testing::Test {
         QApplication::processEvents();
     }
     void watchLoads() {
-        auto* view = window.findChild<QWebEngineView*>();
+        QWidget* view = engineView(window);
         ASSERT_NE(view, nullptr);
-        QObject::connect(view, &QWebEngineView::loadFinished, view, [this](bool) { ++finished; });
+        loads = std::make_unique<QSignalSpy>(view, SIGNAL(loadFinished(bool)));
     }
-    void awaitLoads(int n) { ASSERT_TRUE(QTest::qWaitFor([&] { return finished >= n; }, 20000)) << finished; }
+    void awaitLoads(int n) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads->count() >= n; }, 20000)) << loads->count();
+    }
     void tap(double x, double y) {
         engine::Point p{x, y};
         double t = stage.clock().now();
@@ -135,7 +148,7 @@ TEST_F(OverlayFixture, HistoryButtonsReloadAndClose) {
     tap(288, 17);  // close
     EXPECT_FALSE(app.g.webViewOverlay);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window.findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(engineView(window), nullptr);
     letGuardClear();
     tap(160, 300);
     EXPECT_TRUE(beneath);
@@ -147,7 +160,7 @@ TEST_F(OverlayFixture, APageThatFailsStaysInTheOverlayAndCloseStillWorks) {
     stage.settle();
     watchLoads();
     awaitLoads(1);
-    auto* view = window.findChild<QWebEngineView*>();
+    QWidget* view = engineView(window);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     tap(288, 17);

@@ -8,10 +8,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
+#include "engine_page.h"
 #include "qt_text_measurer.h"
 #include "stage_widget.h"
 
@@ -157,32 +155,32 @@ private:
 
 class WidgetWebView : public engine::WebView {
 public:
-    WidgetWebView(WindowPlatform& platform, QWidget* parent, const engine::Rect& r) : platform_(platform) {
-        view_ = new QWebEngineView(parent);
-        QObject::connect(view_, &QWebEngineView::urlChanged, view_,
-                         [this](const QUrl& u) { report(onRequest, u.toString().toStdString()); });
-        QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) {
+    WidgetWebView(WindowPlatform& platform, QWidget* parent, const engine::Rect& r)
+        : platform_(platform), page_(createEnginePage(parent)) {
+        if (!page_) return;
+        page_->onUrlChanged = [this](const QUrl& u) { report(onRequest, u.toString().toStdString()); };
+        page_->onLoadFinished = [this](bool ok) {
             std::string url = this->url();
             if (ok) {
                 report(onLoadFinished, url);
             } else {
                 report(onLoadFailed, url, std::string("the page did not load"));
             }
-        });
-        platform_.place(view_, r);
-        view_->show();
+        };
+        platform_.place(page_->widget(), r);
+        page_->widget()->show();
     }
-    ~WidgetWebView() override {
-        if (view_) {
-            QObject::disconnect(view_, nullptr, nullptr, nullptr);
-            view_->hide();
-            view_->deleteLater();
-        }
+    void setRect(const engine::Rect& r) override {
+        if (page_) platform_.place(page_->widget(), r);
     }
-    void setRect(const engine::Rect& r) override { platform_.place(view_, r); }
-    void setVisible(bool shown) override { platform_.show(view_, shown); }
+    void setVisible(bool shown) override {
+        if (page_) platform_.show(page_->widget(), shown);
+    }
     void load(const std::string& url) override {
-        if (!view_) return;
+        if (!page_) {
+            report(onLoadFailed, url, std::string("no web engine"));
+            return;
+        }
         QUrl address(q(url));
         if (address.scheme().isEmpty()) {
             // A name without a scheme is a shipped resource (a question image), kept inside
@@ -194,20 +192,20 @@ public:
             }
             address = QUrl::fromLocalFile(file);
         }
-        view_->load(address);
+        page_->load(address);
     }
     void back() override {
-        if (view_) view_->back();
+        if (page_) page_->back();
     }
     void forward() override {
-        if (view_) view_->forward();
+        if (page_) page_->forward();
     }
     void reload() override {
-        if (view_) view_->reload();
+        if (page_) page_->reload();
     }
-    std::string url() const override { return view_ ? view_->url().toString().toStdString() : std::string(); }
-    bool canGoBack() const override { return view_ && view_->history()->canGoBack(); }
-    bool canGoForward() const override { return view_ && view_->history()->canGoForward(); }
+    std::string url() const override { return page_ ? page_->url().toString().toStdString() : std::string(); }
+    bool canGoBack() const override { return page_ && page_->canGoBack(); }
+    bool canGoForward() const override { return page_ && page_->canGoForward(); }
 
 private:
     template <typename F, typename... A>
@@ -215,7 +213,7 @@ private:
         reportEvent(platform_, handler, args...);
     }
     WindowPlatform& platform_;
-    QPointer<QWebEngineView> view_;
+    std::unique_ptr<EnginePage> page_;
 };
 }  // namespace
 
