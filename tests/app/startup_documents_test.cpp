@@ -92,3 +92,35 @@ TEST(StartUp, AUsageTotalOutOfRangeStartsAgain) {
         EXPECT_LE(*written, 20000) << stored;
     }
 }
+
+// The start-up timer's wait is used: the chosen exam type's banks are read (a missing one is
+// logged then) and the first scene still opens at 400 ms.
+TEST(StartUp, TheChosenExamTypesBanksAreReadWhileTheFirstSceneWaits) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::vector<std::string> banksRead;
+    } cases[] = {{std::nullopt, {}}, {"學測", {"gsat.json", "gsat-fill.json"}}, {"高普考", {"civil.json"}}};
+    for (const auto& c : cases) {
+        StartedApp s;  // no shipped banks: each one read is logged as missing
+        if (c.stored) s.platform.documents["select0"] = *c.stored;
+        s.start();
+        double wall = s.platform.wallMs;
+        s.stage.tick(wall);
+        auto runTo = [&](double ms) {
+            for (double end = wall + ms; wall + engine::Clock::kFrameMs <= end;) {
+                wall += engine::Clock::kFrameMs;
+                s.stage.tick(wall);
+            }
+        };
+        runTo(200);
+        EXPECT_TRUE(s.stage.scenes().currentName().empty()) << "the first scene waits for its timer";
+        std::vector<std::string> missing;
+        for (const auto& line : s.platform.logLines) {
+            if (line.find(" is missing") != std::string::npos) missing.push_back(line);
+        }
+        ASSERT_EQ(missing.size(), c.banksRead.size()) << c.stored.value_or("<first launch>");
+        for (size_t i = 0; i < missing.size(); ++i) EXPECT_NE(missing[i].find(c.banksRead[i]), std::string::npos);
+        runTo(250);
+        EXPECT_FALSE(s.stage.scenes().currentName().empty());
+    }
+}

@@ -7,6 +7,7 @@
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/inputData/question_update.h"
+#include "main/preload.h"
 #include "main/screen_frame.h"
 #include "main/theme_colour.h"
 #include "main/top_bar.h"
@@ -17,6 +18,8 @@ namespace app {
 
 namespace {
 constexpr double kUsageTimerMs = 10000;
+// After the window's first (empty) frame, well before the first scene.
+constexpr double kPreloadMs = 50;
 }
 
 void tidyDocuments(App& app) {
@@ -97,6 +100,8 @@ std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     if (!a.isAndroid()) {
         timers.timer(300, [&a] { a.platform.requestTrackingAuthorization(); });
     }
+    // The timer's wait is used to read what the first screens need.
+    timers.timer(kPreloadMs, [&a] { preloadFirstScreens(a); });
     timers.timer(400, [&a] {
         computeBottomBand(a.g, a.platform);
         a.gotoScene(firstSceneName(a));
