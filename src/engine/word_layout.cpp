@@ -38,7 +38,7 @@ WordLayout layoutWords(const std::vector<LayoutWord>& words, const WordLayoutOpt
         if (w.isBreak) {
             y += o.lineStep + o.paragraphGap;
             lineStart = i;
-            out.places.push_back({o.left + o.breakIndent, y, width, ++line});
+            out.places.push_back({o.left + (w.keepsMargin ? 0 : o.breakIndent), y, width, ++line});
         } else if (prev.x + prev.width + width > o.width + o.overflowSlack) {
             justify(words, out.places, lineStart, i - 1, o);
             y += o.lineStep;

@@ -13,6 +13,9 @@ struct LayoutWord {
     std::string text;
     TextStyle style;
     bool isBreak = false;
+    // On a break: the next paragraph starts at left itself, not at left + breakIndent (it
+    // has no indent of its own for breakIndent to take back).
+    bool keepsMargin = false;
 };
 
 struct WordLayoutOptions {

@@ -92,14 +92,38 @@ TEST_F(Layout, AWordWiderThanTheWidthTakesItsOwnLine) {
     EXPECT_DOUBLE_EQ(rightEnd(p, 1), 110);
 }
 
-TEST_F(Layout, ABreakIsNotJustifiedAndStartsFiveUnitsLeft) {
-    auto p = place("aa bb\ncc dd");
+TEST_F(Layout, ABreakIsNotJustifiedAndAnIndentedParagraphStartsFiveUnitsLeft) {
+    auto p = place("aa bb\n　cc dd");
     auto labelsOf = labels(p.words);
-    ASSERT_EQ(labelsOf, (std::vector<std::string>{"aa ", "bb ", "<br>", "cc ", "dd "}));
+    ASSERT_EQ(labelsOf, (std::vector<std::string>{"aa ", "bb ", "<br>", "　cc ", "dd "}));
     EXPECT_DOUBLE_EQ(p.layout.places[1].x, 10 + 15);  // not spread to the width
     EXPECT_DOUBLE_EQ(p.layout.places[2].x, 5);
     EXPECT_DOUBLE_EQ(p.layout.places[3].x, 5);
     EXPECT_DOUBLE_EQ(p.layout.places[3].y, 20 + 13.18 + 9);
+}
+
+// Letters and notices: "See you soon," and the signature are written without the indent,
+// and start on the margin like the first line.
+TEST_F(Layout, AParagraphWithoutTheIndentKeepsTheMargin) {
+    struct Case {
+        const char* text;
+        size_t word;  // the paragraph's first word
+        double x;
+    };
+    const Case cases[] = {
+        {"aa bb\ncc dd", 3, 10},
+        {"Dear Sam,\nSee you soon,\nMia", 3, 10},
+        {"Dear Sam,\nSee you soon,\nMia", 7, 10},
+        {"　One\n　Two\nMia", 4, 10},
+        {"　One\n　Two\nMia", 2, 5},
+        {"a\n\nb", 4, 10},
+    };
+    for (const auto& c : cases) {
+        auto p = place(c.text);
+        ASSERT_LT(c.word, p.layout.places.size()) << c.text;
+        ASSERT_FALSE(p.words[c.word].isBreak) << c.text << " word " << c.word;
+        EXPECT_DOUBLE_EQ(p.layout.places[c.word].x, c.x) << c.text << " word " << c.word << " " << p.words[c.word].label;
+    }
 }
 
 TEST_F(Layout, AStrangeTextLaysOutWithoutACrash) {

@@ -29,6 +29,8 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
 
 bool contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
 
+constexpr std::string_view kIdeographicSpace = "　";
+
 // "3. " (after the asterisks went): a numbered blank of a passage, 1 to 10.
 std::optional<int> numberedBlank(const std::string& w) {
     if (w.size() < 3 || w.substr(w.size() - 2) != ". ") return std::nullopt;
@@ -67,7 +69,7 @@ std::optional<std::string> lookupOf(const std::string& label) {
     std::string w = label;
     replaceAll(w, " ", "");
     if (w.empty() || contains(w, "年") || contains(w, "_")) return std::nullopt;
-    replaceAll(w, "　", "");
+    replaceAll(w, kIdeographicSpace, "");
     if (w.empty()) return std::nullopt;
     return w;
 }
@@ -99,9 +101,14 @@ WordsPlacement placeWords(const std::string& text, double left, double lineY, do
     out.words = markWords(text);
     std::vector<engine::LayoutWord> lw;
     lw.reserve(out.words.size());
-    for (const auto& w : out.words) {
+    for (size_t i = 0; i < out.words.size(); ++i) {
+        const MarkedWord& w = out.words[i];
         engine::Font font = w.ink == WordInk::Italic ? engine::Font::SerifItalic : engine::Font::System;
-        lw.push_back({w.label, {font, size}, w.isBreak});
+        // A paragraph opened by the full-width indent starts 5 units left, so that the indent
+        // shows its usual depth; one written without it (a greeting, a signature) keeps the
+        // margin.
+        bool indented = i + 1 < out.words.size() && out.words[i + 1].label.rfind(kIdeographicSpace, 0) == 0;
+        lw.push_back({w.label, {font, size}, w.isBreak, w.isBreak && !indented});
     }
     engine::WordLayoutOptions o;
     o.left = left;
