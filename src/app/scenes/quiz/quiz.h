@@ -105,6 +105,7 @@ private:
     engine::Handle<engine::Button> submitBtn_;
     engine::Handle<engine::Button> explanationBtn_;
     engine::Handle<engine::Button> referenceBtn_;
+    engine::Handle<engine::Text> questionIdText_;  // the Windows build's
     engine::Button* rememberBtn_ = nullptr;
     engine::Button* forgetBtn_ = nullptr;
     double buttonsRowY_ = 0;

@@ -5,6 +5,7 @@
 #include "lib/inputData/question_record.h"
 #include "lib/libWebView/web_dictionary.h"
 #include "lib/showBtnWords/show_btn_words.h"
+#include "main/top_bar.h"
 #include "scenes/quiz/question_images.h"
 #include "scenes/quiz/question_text.h"
 #include "scenes/quiz/quiz.h"
@@ -212,13 +213,17 @@ void Quiz::openImageViewer(const std::string& path) {
 }
 
 void Quiz::buildButtonsRow(const json::object& rec) {
+    questionIdText_.reset();
     if (windowsBuild_) {
         // The question id, for telling a question apart while checking the banks.
-        auto& id = content_->add<engine::Text>(questionId(rec), 160, buttonsRowY_ + 22,
+        auto& id = content_->add<engine::Text>(questionId(rec), 160, buttonsRowY_,
                                                engine::TextStyle{engine::Font::System, 0.6 * labelSize_});
         double grey = std::abs(0.6 - app_.g.mainBgColor * 0.2);
         id.color = engine::Color::grey(grey);
         id.name = "questionId";
+        // Between "查詢問題" and "問題回報", which end 64 units from either edge.
+        fitTextWidth(id, engine::Stage::kWidth - 2 * 64 - 8, 0.5, 8);
+        questionIdText_ = engine::Handle<engine::Text>(&id);
     }
     addToolButtons(rec);
     if (!quiz::fieldText(rec, field::kReference).empty()) {
@@ -253,6 +258,9 @@ void Quiz::arrangeMiddle() {
         b->x = x;
         x += step;
     }
+    // The id stands between the two tool buttons on the row; while buttons take the middle
+    // of the row, just under them.
+    if (auto* id = questionIdText_.get()) id->y = shown.empty() ? buttonsRowY_ : buttonsRowY_ + 22;
 }
 
 void Quiz::growContent() {
