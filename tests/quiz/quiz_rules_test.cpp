@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "dataImage/same_image.h"
 #include "lib/libWebView/web_dictionary.h"
 #include "scenes/quiz/question_images.h"
 #include "scenes/quiz/question_text.h"
@@ -79,6 +80,36 @@ TEST(QuestionImages, FirstNameThatExistsWins) {
     // The shared picture of a follow-up question, when it has none of its own.
     EXPECT_EQ(lookup({"dataImage/e5_110_11_Q.png"}, ImageKind::Question, "e5_110_12"), "dataImage/e5_110_11_Q.png");
     EXPECT_EQ(lookup({}, ImageKind::Figure, ""), std::nullopt);
+}
+
+TEST(QuestionImages, SharedPicturesOfTheAliasTable) {
+    struct Case {
+        const char* base;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"e5_110_12_Q", "e5_110_11_Q.png"},
+        {"cn_109_17_Q", "cn_109_16_Q.PNG"},
+        {"cn_109_18_Q", "cn_109_16_Q.PNG"},
+        {"society_109_44_Q", "society_109_43_Q.PNG"},
+        {"society_109_45_Q", "society_109_43_Q.PNG"},
+        {"society_108_57_Q", "society_108_56_Q.PNG"},
+        {"society_108_58_Q", "society_108_56_Q.PNG"},
+        {"society_108_59_Q", "society_108_56_Q.PNG"},
+        {"science_106_38_Q", "science_106_37_Q.PNG"},
+        {"science_106_40_Q", "science_106_37_Q.PNG"},
+        {"science_105_52_Q", "science_105_51_Q.PNG"},
+        // Keys are question-image names only: the bare id and the picture itself have none.
+        {"society_109_45", std::nullopt},
+        {"society_109_43_Q", std::nullopt},
+        {"society_108_60_Q", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nameArray(c.base), c.file) << c.base;
+    // A question of a passage with no picture of its own shows the one it shares.
+    using quiz::ImageKind;
+    auto exists = [](const std::string& f) { return f == "dataImage/society_109_43_Q.PNG"; };
+    EXPECT_EQ(quiz::findQuestionImage(ImageKind::Question, "society_109_45", exists), "dataImage/society_109_43_Q.PNG");
+    EXPECT_EQ(quiz::findQuestionImage(ImageKind::Figure, "society_109_45", exists), std::nullopt);
 }
 
 TEST(QuestionImages, SizesFitTheirBox) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "dataImage/shared_images_table.h"
+
 namespace app {
 
 namespace {
@@ -14,6 +16,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kShared{{
 
 std::optional<std::string> nameArray(std::string_view baseName) {
     for (const auto& [key, file] : kShared) {
+        if (key == baseName) return std::string(file);
+    }
+    for (const auto& [key, file] : kPaperSharedImages) {
         if (key == baseName) return std::string(file);
     }
     return std::nullopt;
