@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/top_bar.h"
+#include "lib/colours/contrast.h"
 
 using app::contrastWithWhite;
 using app::darkeningForWhite;

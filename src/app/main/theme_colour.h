@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
+#include <optional>
 
 #include "app_context.h"
+#include "lib/colours/theme_rgb.h"
 
 namespace app {
-
-using Rgb = std::array<double, 3>;
 
 // The theme colour kept in "rgbs.json": three numbers from 0 to 1, or nothing when the file
 // is missing or not of that shape.

@@ -1,6 +1,7 @@
 #include "alert.h"
 
-#include "main/top_bar.h"
+#include "lib/colours/contrast.h"
+#include "lib/colours/dark_frame.h"
 #include "widgets/button.h"
 
 namespace app {

@@ -1,6 +1,7 @@
 #include "lib/libWebView/dictionary_chooser.h"
 
 #include "lib/btn/btn.h"
+#include "lib/colours/bar_title.h"
 #include "lib/libWebView/web_dictionary.h"
 #include "lib/libWebView/web_view_overlay.h"
 #include "store_names.h"
@@ -26,8 +27,7 @@ DictionaryChooser::DictionaryChooser(App& app, std::string encoded, engine::Hand
     const double barBottom = g.topBgY0 + g.topBgY;
     auto& bar = add<engine::RectShape>(160, barBottom / 2, engine::Stage::kWidth, barBottom);
     bar.fill = g.theme();
-    auto& title = add<engine::Text>("選擇字典", 160, g.topBgY0 + g.topBgY / 2, engine::TextStyle{engine::Font::SystemBold, 18});
-    title.color = {1, 1, 1, 1};
+    auto& title = addBarTitle(*this, "選擇字典", 160, g.topBgY0 + g.topBgY / 2, bar.fill);
     title.name = "chooserTitle";
     backBtn(app, [this] {
         guardTouches(app_, 30);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "main/theme_colour.h"
+#include "lib/colours/theme_rgb.h"
 
 namespace app {
 

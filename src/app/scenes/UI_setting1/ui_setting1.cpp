@@ -4,6 +4,7 @@
 #include "lib/btn/btn.h"
 #include "lib/rewards/star_total.h"
 #include "lib/store/key_store.h"
+#include "main/theme_colour.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
 #include "widgets/button.h"
