@@ -203,7 +203,7 @@ TEST(Recovery, AfterAnImportOnlyTheImportedProgressServes) {
     ASSERT_EQ(recoveries.size(), 2u);
     EXPECT_EQ(p.documents.at("saveProgress.json"), R"({"new":3})");
     EXPECT_FALSE(p.documents.count("notebook.json"));
-    EXPECT_EQ(restoredToast(recoveries), "已從備份還原：星星（2025-12-22 的備份）");
+    EXPECT_EQ(restoredNotice(recoveries).toast, "已從備份還原：星星（12/22）");
     EXPECT_EQ(lostTablesMessage(recoveries),
               "「筆記」的資料已損毀，也找不到可用的備份，只能從頭開始。損毀的檔案保留在 App 的資料夾中："
               "notebook.json.broken-20251222-124000。");
@@ -216,9 +216,9 @@ TEST(Recovery, AfterAnImportOnlyTheImportedProgressServes) {
     EXPECT_EQ(p.documents.at("saveProgress.json"), R"({"new":2})");
 }
 
-TEST(Recovery, TheToastNamesEachTableAndTheDayOfItsCopy) {
+TEST(Recovery, TheUserIsToldWhatCameBackAndTheDayOfItsCopy) {
     std::vector<Recovery> none;
-    EXPECT_FALSE(restoredToast(none));
+    EXPECT_FALSE(restoredNotice(none).toast || restoredNotice(none).alert);
     EXPECT_FALSE(lostTablesMessage(none));
     std::vector<Recovery> some = {
         {"saveProgress.json", "k1", "20251223-104000.json"},
@@ -227,7 +227,12 @@ TEST(Recovery, TheToastNamesEachTableAndTheDayOfItsCopy) {
         {"B01_starCount.json", "k4", "20251222-104000.json"},
         {"statistics.json", "statistics.json.broken-1", std::nullopt},
     };
-    EXPECT_EQ(restoredToast(some), "已從備份還原：完成度（2025-12-22 的備份）；星星、筆記（2025-12-23 的備份）");
+    auto several = restoredNotice(some);
+    EXPECT_FALSE(several.toast);
+    EXPECT_EQ(several.alert, "下列資料無法讀取，已從備份還原：完成度（2025-12-22 的備份）；星星、筆記（2025-12-23 的備份）。");
+    auto one = restoredNotice({some[1], some[3], some[4]});
+    EXPECT_EQ(one.toast, "已從備份還原：完成度（12/22）");
+    EXPECT_FALSE(one.alert);
     EXPECT_EQ(lostTablesMessage(some),
               "「測驗紀錄」的資料已損毀，也找不到可用的備份，只能從頭開始。損毀的檔案保留在 App 的資料夾中："
               "statistics.json.broken-1。");

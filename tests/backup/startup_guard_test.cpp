@@ -53,3 +53,14 @@ TEST(StartupGuard, ABrokenTableWithNoCopyIsToldAndOneWithACopyIsToasted) {
     EXPECT_TRUE(next.alertTitles().empty());
     EXPECT_EQ(next.platform.documents.at("saveProgress.json"), kGoodProgress);
 }
+
+// A toast lasts a moment and holds one line: several tables are listed in an alert.
+TEST(StartupGuard, SeveralTablesThatCameBackAreListedInAnAlert) {
+    Launch l(kStartMs + kDayMs);
+    l.platform.documents = {{"saveProgress.json", kGoodProgress}, {"notebook.json", R"({"q1":"a"})"}};
+    ASSERT_EQ(takeDailySnapshot(l.platform, kStartMs), DailySnapshot::Taken);
+    l.platform.documents = {{"saveProgress.json", "{"}, {"notebook.json", "{"}};
+    l.start();
+    ASSERT_EQ(l.alertTitles(), std::vector<std::string>{kRestoredTitle});
+    EXPECT_EQ(l.platform.alerts[0].message, "下列資料無法讀取，已從備份還原：星星、筆記（2025-12-22 的備份）。");
+}

@@ -17,9 +17,11 @@ void protectProgress(App& app) {
     // Recovery first: the snapshot then keeps the restored tables, not the broken ones.
     auto recoveries = recoverBrokenTables(app.platform, now);
     auto daily = takeDailySnapshot(app.platform, now);
-    if (auto toast = restoredToast(recoveries)) {
-        app.stage.clock().timer(kRestoredToastMs, [&app, text = *toast] { alert2(app, text); });
+    auto restored = restoredNotice(recoveries);
+    if (restored.toast) {
+        app.stage.clock().timer(kRestoredToastMs, [&app, text = *restored.toast] { alert2(app, text); });
     }
+    if (restored.alert) app.platform.showAlert(kRestoredTitle, *restored.alert, {"確定"}, {});
     // Told once, at the launch that met it, as a failed save is.
     if (auto lost = lostTablesMessage(recoveries)) app.platform.showAlert(kLostTablesTitle, *lost, {"確定"}, {});
     if (daily == DailySnapshot::Failed) app.platform.showAlert(kSnapshotFailedTitle, kSnapshotFailedMessage, {"確定"}, {});

@@ -31,20 +31,25 @@ std::string joined(const std::vector<std::string>& parts) {
 }
 }  // namespace
 
-std::optional<std::string> restoredToast(const std::vector<Recovery>& recoveries) {
+RestoredNotice restoredNotice(const std::vector<Recovery>& recoveries) {
     // Grouped by the day of the snapshot each came from, oldest day first.
     std::map<std::string, std::vector<std::string>> byDay;
     for (const auto& r : recoveries) {
         if (r.snapshot) addOnce(byDay[snapshotDay(*r.snapshot)], progressLabel(r.name));
     }
-    if (byDay.empty()) return std::nullopt;
-    std::string text = "已從備份還原：";
+    if (byDay.empty()) return {};
+    if (byDay.size() == 1 && byDay.begin()->second.size() == 1) {
+        const std::string& day = byDay.begin()->first;  // "2025-12-22"
+        auto part = [&day](std::size_t from) { return std::to_string(std::stoi(day.substr(from, 2))); };
+        return {"已從備份還原：" + byDay.begin()->second.front() + "（" + part(5) + "/" + part(8) + "）", std::nullopt};
+    }
+    std::string text = "下列資料無法讀取，已從備份還原：";
     bool first = true;
     for (const auto& [day, labels] : byDay) {
         text += (first ? "" : "；") + joined(labels) + "（" + day + " 的備份）";
         first = false;
     }
-    return text;
+    return {std::nullopt, text + "。"};
 }
 
 std::optional<std::string> lostTablesMessage(const std::vector<Recovery>& recoveries) {

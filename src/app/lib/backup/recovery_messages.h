@@ -12,9 +12,15 @@ namespace app {
 
 // The progress a file holds, as the user knows it: "星星" for "saveProgress.json".
 std::string progressLabel(const std::string& name);
-// The toast for the tables that came back: "已從備份還原：星星、筆記（2025-12-22 的備份）";
-// nothing when none did.
-std::optional<std::string> restoredToast(const std::vector<Recovery>& recoveries);
+// What is told about the tables that came back. One table fits the toast, which lasts a
+// moment: "已從備份還原：星星（12/22）". Several are listed in an alert the user reads at
+// leisure: "下列資料無法讀取，已從備份還原：星星、筆記（2025-12-22 的備份）。"
+struct RestoredNotice {
+    std::optional<std::string> toast;
+    std::optional<std::string> alert;
+};
+RestoredNotice restoredNotice(const std::vector<Recovery>& recoveries);
+inline constexpr const char* kRestoredTitle = "已從備份還原";
 // The alert text for the tables that did not decode and had no copy to come back from;
 // nothing when there were none.
 std::optional<std::string> lostTablesMessage(const std::vector<Recovery>& recoveries);
