@@ -13,6 +13,8 @@ using engine::Key;
 using engine::KeyEvent;
 
 KeyEvent ch(char c) { return KeyEvent{Key::Char, true, c}; }
+KeyEvent ctrl(char c) { return KeyEvent{.key = Key::Char, .ch = c, .ctrl = true}; }
+KeyEvent shifted(Key k) { return KeyEvent{.key = k, .shift = true}; }
 
 TEST(KeyTable, MeaningsPerScreen) {
     struct Case {
@@ -64,6 +66,30 @@ TEST(KeyTable, MeaningsPerScreen) {
         {KeyScreen::Alert, ch('N'), {KeyCommand::No}},
         {KeyScreen::Alert, ch('1'), {}},
         {KeyScreen::Alert, {Key::Right}, {}},
+        {KeyScreen::Alert, ctrl('N'), {}},
+        // The quiz's heart and notebook take Ctrl; the letters alone stay option slots.
+        {KeyScreen::Quiz, ctrl('D'), {KeyCommand::Heart}},
+        {KeyScreen::Quiz, ctrl('N'), {KeyCommand::Notebook}},
+        {KeyScreen::Quiz, ctrl('A'), {}},
+        {KeyScreen::Quiz, ch('D'), {KeyCommand::Choose, 4}},
+        {KeyScreen::SelfAssessed, ctrl('D'), {KeyCommand::Heart}},
+        {KeyScreen::SelfAssessed, ctrl('N'), {KeyCommand::Notebook}},
+        // The ring: Tab, Shift+Tab, and Enter or Space to press; Shift+Space presses nothing.
+        {KeyScreen::Ring, {Key::Tab}, {KeyCommand::RingNext}},
+        {KeyScreen::Ring, shifted(Key::Tab), {KeyCommand::RingPrevious}},
+        {KeyScreen::Ring, {Key::Enter}, {KeyCommand::Activate}},
+        {KeyScreen::Ring, {Key::Space}, {KeyCommand::Activate}},
+        {KeyScreen::Ring, shifted(Key::Space), {}},
+        {KeyScreen::Ring, {Key::Down}, {}},
+        // The scroll keys.
+        {KeyScreen::Scroll, {Key::Up}, {KeyCommand::ScrollLineUp}},
+        {KeyScreen::Scroll, {Key::Down}, {KeyCommand::ScrollLineDown}},
+        {KeyScreen::Scroll, {Key::Space}, {KeyCommand::ScrollPageDown}},
+        {KeyScreen::Scroll, shifted(Key::Space), {KeyCommand::ScrollPageUp}},
+        {KeyScreen::Scroll, {Key::Tab}, {}},
+        {KeyScreen::Scroll, {Key::PageDown}, {}},
+        // Lists keep Up and Down for the ring.
+        {KeyScreen::List, {Key::Tab}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << static_cast<int>(c.screen) << " key "
@@ -74,6 +100,24 @@ TEST(KeyTable, MeaningsPerScreen) {
         up.down = false;
         EXPECT_EQ(keyMeaning(c.screen, up), KeyMeaning{});
     }
+}
+
+TEST(ScrollKeys, ALineOrAScreenLessALine) {
+    EXPECT_DOUBLE_EQ(scrollDistance(KeyCommand::ScrollLineDown, 330), -40);
+    EXPECT_DOUBLE_EQ(scrollDistance(KeyCommand::ScrollLineUp, 330), 40);
+    EXPECT_DOUBLE_EQ(scrollDistance(KeyCommand::ScrollPageDown, 330), -290);
+    EXPECT_DOUBLE_EQ(scrollDistance(KeyCommand::ScrollPageUp, 330), 290);
+    // A view shorter than two lines still moves a line a screen.
+    EXPECT_DOUBLE_EQ(scrollDistance(KeyCommand::ScrollPageDown, 50), -40);
+    EXPECT_DOUBLE_EQ(scrollDistance(KeyCommand::Next, 330), 0);
+}
+
+TEST(AlertBackButton, NoOrTheOnlyButton) {
+    EXPECT_EQ(engine::alertBackButton({"NO", "YES"}), 0);
+    EXPECT_EQ(engine::alertBackButton({"YES", "NO"}), 1);
+    EXPECT_EQ(engine::alertBackButton({"OK"}), 0);
+    EXPECT_EQ(engine::alertBackButton({"A", "B"}), -1);
+    EXPECT_EQ(engine::alertBackButton({}), -1);
 }
 
 TEST(FocusMoves, StayInsideTheListAndStartWhereAsked) {

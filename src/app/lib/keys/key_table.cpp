@@ -78,8 +78,8 @@ KeyMeaning keyMeaning(KeyScreen screen, const engine::KeyEvent& ev) {
             if (int slot = optionSlot(ev)) return {KeyCommand::Choose, slot};
             return questionMeaning(ev);
         case KeyScreen::SelfAssessed:
-            if (ev.key == Key::Char && (ev.ch == '1' || ev.ch == 'Y')) return {KeyCommand::Remembered};
-            if (ev.key == Key::Char && (ev.ch == '2' || ev.ch == 'N')) return {KeyCommand::Forgotten};
+            if (ev.key == Key::Char && !ev.ctrl && (ev.ch == '1' || ev.ch == 'Y')) return {KeyCommand::Remembered};
+            if (ev.key == Key::Char && !ev.ctrl && (ev.ch == '2' || ev.ch == 'N')) return {KeyCommand::Forgotten};
             return questionMeaning(ev);
         case KeyScreen::Alert:
             if (ev.key == Key::Char && ev.ctrl) return {};
