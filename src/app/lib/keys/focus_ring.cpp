@@ -49,6 +49,14 @@ void FocusRing::draw(engine::Group& control) {
     outline_.reset();
     engine::Rect local = control.localBounds();
     engine::Rect shown = control.contentBounds();
+    // A dimmed control (a side button at an end) would dim its ring too: the ring goes beside
+    // it then, in its parent, at full strength.
+    engine::Group* host = &control;
+    if (control.alpha < 1 && control.parent()) {
+        host = control.parent();
+        local = {control.x + local.x * control.xScale, control.y + local.y * control.yScale, local.w * control.xScale,
+                 local.h * control.yScale};
+    }
     // Inside a list (which clips) or against the stage's edge the ring lies just inside the
     // control; elsewhere just outside it, clear of its label.
     bool inside = !enclosingScrollViews(control).empty() || shown.x < 3 || shown.y < 3 ||
@@ -56,7 +64,7 @@ void FocusRing::draw(engine::Group& control) {
     double grow = inside ? -2 : 2;
     double w = std::max(0.0, local.w + 2 * grow), h = std::max(0.0, local.h + 2 * grow);
     double radius = std::min(8.0, h / 2);
-    auto& outline = control.add<engine::Group>();
+    auto& outline = host->add<engine::Group>();
     outline.name = "focusRingGroup";
     auto& ring = outline.add<engine::RoundedRect>(local.x + local.w / 2, local.y + local.h / 2, w, h, radius);
     ring.name = "focusRing";

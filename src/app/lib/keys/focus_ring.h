@@ -33,8 +33,8 @@ engine::Color focusRingInnerColour(const Globals& g);
 //
 // For anything that follows the keyboard focus (a screen-reader bridge): focused() is the
 // display object in the ring, and onFocusChanged tells every change, null when the ring
-// leaves every control. The outline itself is a group named "focusRing" inside the focused
-// control; it takes no touches and goes with the control.
+// leaves every control. The outline itself is a group named "focusRingGroup" inside the
+// focused control (beside it, in its parent, when the control is dimmed); it takes no touches.
 class FocusRing {
 public:
     engine::Group* focused() const { return focused_.get(); }
