@@ -126,6 +126,18 @@ TEST(WindowKeys, AQuizFromTheChooserToTheResultsByKeys) {
     press(Qt::Key_X);
     press(Qt::Key_Return);
     EXPECT_EQ(waitFor("gameover"), "gameover");
+    // Tab reaches the app's focus ring, not Qt's focus chain: the results' first control is
+    // "返 回"; on the paper list the back arrow, then the statistics icon, pressed by Space.
+    QTest::qWait(200);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    EXPECT_EQ(waitFor("level1"), "level1");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(waitFor("statistics"), "statistics");
     running.reset();
 }
 

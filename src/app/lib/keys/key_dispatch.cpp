@@ -41,7 +41,11 @@ bool dispatchKey(App& app, const engine::KeyEvent& ev) {
     KeyCommand scroll = keyMeaning(KeyScreen::Scroll, ev).command;
     if (scroll != KeyCommand::None) {
         if (auto* list = scrollTarget(*scope, ring.focused())) {
-            list->scrollToY(list->contentPosition().y + scrollDistance(scroll, list->height()), 100);
+            double d = scrollDistance(scroll, list->height());
+            // A wheel of values turns a row at a time, to rest on a row.
+            bool line = scroll == KeyCommand::ScrollLineUp || scroll == KeyCommand::ScrollLineDown;
+            if (list->snapY > 0 && line) d = d > 0 ? list->snapY : -list->snapY;
+            list->scrollToY(list->contentPosition().y + d, 100);
         }
         return true;
     }

@@ -114,12 +114,12 @@ double scrollDistance(KeyCommand command, double viewHeight) {
 
 const std::vector<KeyTableRow>& keyTable() {
     static const std::vector<KeyTableRow> rows{
-        {"Escape", "every screen", "the back key: answers \"NO\" to an open question, closes an open page, the notebook or a review panel first"},
+        {"Escape", "every screen", "the back key: answers \"NO\" to an open question, closes an open page, the notebook, a review panel or the year wheel first"},
         {"Tab / Shift + Tab", "every screen and panel", "move the focus ring to the next / the previous control, in reading order"},
         {"Enter or Space", "every screen and panel", "press the control in the focus ring, as a tap does"},
         {"Up / Down", "chooser, home screen, paper list", "move the focus ring over the rows or cards"},
         {"Home / End", "chooser, home screen, paper list", "the ring to the first or the last row, scrolled there"},
-        {"Up / Down", "quiz, statistics, settings, appearance, achievements, dictionary chooser", "scroll a line up / down"},
+        {"Up / Down", "quiz, statistics, settings, appearance, achievements, dictionary chooser", "scroll a line up / down; turn the year wheel a row"},
         {"Space / Shift + Space", "every scrolling screen, when the ring is on no control", "scroll a screen down / up"},
         {"mouse wheel", "every scrolling list", "scroll"},
         {"1-9, A-S", "quiz", "choose the option with that slot letter (1 = A), as a tap does"},

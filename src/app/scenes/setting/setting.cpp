@@ -167,6 +167,20 @@ void Setting::addYearRangeRow(engine::Group& view, int row) {
     };
 }
 
+bool Setting::back() {
+    // The back key closes an open year wheel as a tap beside it does, keeping the shown N.
+    auto* wheel = wheel_.get();
+    if (!wheel || !wheel->visible) return false;
+    for (const auto& child : wheel->children()) {
+        if (child->name == "yearWheelOutside" && child->onTouch) {
+            auto touch = child->onTouch;
+            touch(engine::TouchEvent{});
+            return true;
+        }
+    }
+    return false;
+}
+
 void Setting::toggle(CheckBox& box, const CheckOption& option) {
     bool on = !box.on();
     box.set(on);

@@ -16,6 +16,7 @@ class Setting : public AppScene {
 public:
     using AppScene::AppScene;
     void create(engine::Group& view) override;
+    bool back() override;
 
 private:
     void addTopControls(engine::Group& view);
