@@ -102,12 +102,27 @@ TEST(NearDuplicates, PlantedPairsFallOnTheRightSideOfTheThreshold) {
         {"Please _ the instructions carefully before you use the machine.",
          "Please read the label carefully before you take the medicine.", false},
         {"A: Could I have the bill, please?\nB: _", "A: Could I have a window seat, please?\nB: _", false},
+        // The same frame with the setting changed is the same item.
+        {"Please remain _ until the plane has come to a complete stop.", "Please remain _ until the bus comes to a complete stop.",
+         true},
+        {"A: How far is the beach from here?\nB: _", "A: How far is the train station from here?\nB: _", true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(textSimilarity(c.a, c.b) >= kStemSimilarity, c.alike) << c.a << " / " << c.b << ": " << textSimilarity(c.a, c.b);
+        const double s = textSimilarity(c.a, c.b, Likeness::Stem);
+        EXPECT_EQ(s >= kStemSimilarity, c.alike) << c.a << " / " << c.b << ": " << s;
     }
-    EXPECT_DOUBLE_EQ(textSimilarity("One two", "one TWO"), 1.0);
-    EXPECT_DOUBLE_EQ(textSimilarity("", "Anything at all"), 0.0);
+    EXPECT_DOUBLE_EQ(textSimilarity("One", "one", Likeness::Stem), 1.0);
+    EXPECT_DOUBLE_EQ(textSimilarity("", "Anything at all", Likeness::Stem), 0.0);
+}
+
+TEST(NearDuplicates, PassagesAreAlikeOnlyWhenTheyShareWholePhrases) {
+    const char* told = "Every year, about one third of the food produced in the world is wasted, and a large part of this waste "
+                       "happens before the food even reaches the store.";
+    const char* retold = "About one third of the food produced in the world is wasted every year, and much of this waste happens "
+                         "before the food even reaches the store.";
+    const char* other = "Every year, our school holds a food fair where students sell what they cook.";
+    EXPECT_GE(textSimilarity(told, retold, Likeness::Passage), kPassageSimilarity);
+    EXPECT_LT(textSimilarity(told, other, Likeness::Passage), kPassageSimilarity);
 }
 
 TEST(NearDuplicates, PairsAreFoundThroughSharedRunsInIndexOrder) {
@@ -115,17 +130,15 @@ TEST(NearDuplicates, PairsAreFoundThroughSharedRunsInIndexOrder) {
         "The train was _ because of the heavy rain.",
         "Please keep this receipt in a safe place.",
         "The bus was _ because of the heavy rain.",
-        "Please keep this ticket in a safe place.",  // one word of eight changed, but a short stem: 33%
+        "Please keep this ticket in a safe place.",
         "The train was _ because of the heavy rain.",
+        "The museum opens at nine.",
     };
-    auto pairs = similarPairs(texts, kStemSimilarity);
-    ASSERT_EQ(pairs.size(), 3u);
-    EXPECT_EQ(std::make_pair(pairs[0].first, pairs[0].second), std::make_pair(size_t{0}, size_t{2}));
-    EXPECT_DOUBLE_EQ(pairs[0].similarity, 0.5);
-    EXPECT_EQ(std::make_pair(pairs[1].first, pairs[1].second), std::make_pair(size_t{0}, size_t{4}));
-    EXPECT_DOUBLE_EQ(pairs[1].similarity, 1.0);
-    EXPECT_EQ(std::make_pair(pairs[2].first, pairs[2].second), std::make_pair(size_t{2}, size_t{4}));
-    EXPECT_NEAR(textSimilarity(texts[1], texts[3]), 1.0 / 3.0, 1e-9);
+    std::vector<std::pair<size_t, size_t>> found;
+    for (const auto& p : similarPairs(texts, Likeness::Stem, kStemSimilarity)) found.emplace_back(p.first, p.second);
+    EXPECT_EQ(found, (std::vector<std::pair<size_t, size_t>>{{0, 2}, {0, 4}, {1, 3}, {2, 4}}));
+    EXPECT_DOUBLE_EQ(textSimilarity(texts[0], texts[4], Likeness::Stem), 1.0);
+    EXPECT_DOUBLE_EQ(textSimilarity(texts[0], texts[2], Likeness::Stem), 10.0 / 14.0);  // five of seven pairs of words
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(BankCheck, ReportsEachFaultAsFileRecordAndReason) {
              rec(b, "guide-104.json", 2)["Q"] = "All flights to Kinmen were _ this morning because of the typhoon.";
              rec(b, "cap.json", 3)["Q"] = "Because of the heavy rain, the school trip was _ this morning.";
          },
-         {"guide-104.json: record 2: stem is 64% alike record 1 of tvee.json"}},
+         {"guide-104.json: record 2: stem is 90% alike record 1 of tvee.json"}},
         {"a passage told again, and one that only shares a phrase",
          [](Banks& b) {
              rec(b, "gsat.json", 3)["QQ"] = "Every year, about one third of the food produced in the world is wasted, and a large part of "

@@ -111,15 +111,15 @@ void checkArchive(const Archive& archive, Findings& out) {
                 "keys " + r.run + " (" + paper.name + ") also run in " + earlier.name + " of " +
                     bankFiles()[earlier.at[0].fileIndex].name);
     }
-    auto alike = [&out](const std::vector<std::string>& texts, const std::vector<Origin>& at, double threshold,
-                        const char* what) {
-        for (const auto& p : similarPairs(texts, threshold)) {
+    auto alike = [&out](const std::vector<std::string>& texts, const std::vector<Origin>& at, Likeness how,
+                        double threshold, const char* what) {
+        for (const auto& p : similarPairs(texts, how, threshold)) {
             out.add(at[p.second].fileIndex, at[p.second].record,
                     std::string(what) + " is " + percent(p.similarity) + " alike " + place(at[p.first]));
         }
     };
-    alike(archive.stems, archive.stemAt, kStemSimilarity, "stem");
-    alike(archive.passages, archive.passageAt, kPassageSimilarity, "passage");
+    alike(archive.stems, archive.stemAt, Likeness::Stem, kStemSimilarity, "stem");
+    alike(archive.passages, archive.passageAt, Likeness::Passage, kPassageSimilarity, "passage");
 }
 
 ArchiveChecks::ArchiveChecks() : archive_(std::make_unique<Archive>()) {}

@@ -11,22 +11,24 @@ namespace {
 
 bool wordChar(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\''; }
 
-std::set<std::string> runsOf(const std::vector<std::string>& words) {
+size_t runLength(Likeness how) { return how == Likeness::Stem ? 2 : 3; }
+
+std::set<std::string> runsOf(const std::vector<std::string>& words, size_t length) {
     std::set<std::string> runs;
     if (words.empty()) return runs;
-    if (words.size() < 3) {
-        std::string all;
-        for (const auto& w : words) all += (all.empty() ? "" : " ") + w;
-        runs.insert(all);
-        return runs;
+    const size_t n = std::min(length, words.size());
+    for (size_t i = 0; i + n <= words.size(); ++i) {
+        std::string run = words[i];
+        for (size_t k = 1; k < n; ++k) run += " " + words[i + k];
+        runs.insert(std::move(run));
     }
-    for (size_t i = 0; i + 3 <= words.size(); ++i) runs.insert(words[i] + " " + words[i + 1] + " " + words[i + 2]);
     return runs;
 }
 
-double jaccard(const std::set<std::string>& a, const std::set<std::string>& b, size_t common) {
-    const size_t all = a.size() + b.size() - common;
-    return all == 0 ? 0.0 : static_cast<double>(common) / static_cast<double>(all);
+double share(size_t a, size_t b, size_t common, Likeness how) {
+    const size_t whole = how == Likeness::Stem ? a + b : a + b - common;
+    const double shared = how == Likeness::Stem ? 2.0 * static_cast<double>(common) : static_cast<double>(common);
+    return whole == 0 ? 0.0 : shared / static_cast<double>(whole);
 }
 
 }  // namespace
@@ -70,19 +72,19 @@ std::vector<std::string> comparableWords(std::string_view text) {
     return words;
 }
 
-double textSimilarity(std::string_view a, std::string_view b) {
-    const auto ra = runsOf(comparableWords(a)), rb = runsOf(comparableWords(b));
+double textSimilarity(std::string_view a, std::string_view b, Likeness how) {
+    const auto ra = runsOf(comparableWords(a), runLength(how)), rb = runsOf(comparableWords(b), runLength(how));
     size_t common = 0;
     for (const auto& r : ra) common += rb.count(r);
-    return jaccard(ra, rb, common);
+    return share(ra.size(), rb.size(), common, how);
 }
 
-std::vector<SimilarPair> similarPairs(const std::vector<std::string>& texts, double threshold) {
+std::vector<SimilarPair> similarPairs(const std::vector<std::string>& texts, Likeness how, double threshold) {
     std::vector<std::set<std::string>> runs;
     runs.reserve(texts.size());
     std::unordered_map<std::string, std::vector<size_t>> holders;
     for (size_t i = 0; i < texts.size(); ++i) {
-        runs.push_back(runsOf(comparableWords(texts[i])));
+        runs.push_back(runsOf(comparableWords(texts[i]), runLength(how)));
         for (const auto& r : runs.back()) holders[r].push_back(i);
     }
     // Only texts sharing a run can be similar: count shared runs pair by pair from the index.
@@ -95,7 +97,7 @@ std::vector<SimilarPair> similarPairs(const std::vector<std::string>& texts, dou
     std::vector<SimilarPair> out;
     for (const auto& [pair, n] : common) {
         const size_t first = pair >> 32, second = pair & 0xFFFFFFFFu;
-        const double s = jaccard(runs[first], runs[second], n);
+        const double s = share(runs[first].size(), runs[second].size(), n, how);
         if (s >= threshold) out.push_back({first, second, s});
     }
     std::sort(out.begin(), out.end(), [](const SimilarPair& a, const SimilarPair& b) {
