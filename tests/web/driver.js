@@ -98,7 +98,13 @@ class WebDriver {
         const hits = v.texts.filter((t) => t.text === text);
         if (!hits.length) return `tap "${text}": no such visible text`;
         const t = hits[hits.length - 1];
-        await this.tapAt([t.x + t.w / 2, t.y + t.h / 2]);
+        const tapping = this.tapAt([t.x + t.w / 2, t.y + t.h / 2]);
+        if (this.chooser) {
+          const chosen = this.chooser;
+          this.chooser = null;
+          await chosen;
+        }
+        await tapping;
         return '';
       }
       case 'drag': {
@@ -160,8 +166,33 @@ class WebDriver {
           .filter((e) => e.style.display !== 'none').map((e) => e.value));
         return values.includes(unescape(c.arg)) ? '' : `no shown text box holds "${c.arg}"; they hold ${JSON.stringify(values)}`;
       }
+      case 'choose-file': {
+        // The next tap opens the page's file chooser, answered with this content.
+        const content = unescape(c.arg);
+        this.chooser = page.waitForEvent('filechooser', { timeout: 5000 }).then((chooser) =>
+          chooser.setFiles({ name: 'progress.json', mimeType: 'application/json', buffer: Buffer.from(content) }));
+        await page.waitForTimeout(50);
+        return '';
+      }
+      case 'expect-saved-file': {
+        const sp = c.arg.indexOf(' ');
+        const name = sp < 0 ? text : c.arg.slice(0, sp);
+        const part = sp < 0 ? '' : unescape(c.arg.slice(sp + 1));
+        const saved = await page.evaluate(() => window.vornicTest.saved);
+        const hit = saved.slice().reverse().find((f) => f.name.includes(name));
+        if (!hit) return `no file named like "${name}" was saved`;
+        return hit.text.includes(part) ? '' : `the file ${hit.name} does not hold "${part}"`;
+      }
+      case 'expect-quit': {
+        // Quitting leaves the app's page for the one before it, or shows that it closed.
+        let quit = true;
+        try {
+          quit = await page.evaluate(() => !window.vornicTest || !document.getElementById('notice').hidden);
+        } catch (e) { /* the page is being left */ }
+        return quit ? '' : 'the app did not quit';
+      }
       case 'relaunch':
-        await page.reload();
+        await page.goto(this.url);
         await page.waitForFunction(() => window.vornicTest && window.vornicTest.ready);
         await page.evaluate(() => window.vornicTest.boot());
         await page.waitForFunction(() => window.vornicTest.started);
@@ -178,6 +209,7 @@ class WebDriver {
   async runFile(file) {
     const commands = parse(fs.readFileSync(file, 'utf8'));
     await this.page.waitForFunction(() => window.vornicTest && window.vornicTest.ready);
+    this.url = this.page.url();
     let launched = false;
     for (const c of commands) {
       if (!launched && c.name !== 'document') {

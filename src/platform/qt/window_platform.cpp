@@ -1,7 +1,11 @@
 #include "window_platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QLineEdit>
@@ -272,5 +276,34 @@ void WindowPlatform::showAlert(const std::string& title, const std::string& mess
 }
 
 void WindowPlatform::quit() { QApplication::quit(); }
+
+void WindowPlatform::saveFile(const std::string& suggestedName, const std::string& data,
+                              std::function<void(bool)> onDone) {
+    QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(q(suggestedName));
+    QString path = QFileDialog::getSaveFileName(canvas_, QStringLiteral("匯出進度"), start,
+                                                QStringLiteral("JSON (*.json)"));
+    bool saved = false;
+    if (!path.isEmpty()) {
+        // Whole or nothing, as every documents write: a full disk leaves no half archive.
+        QSaveFile f(path);
+        saved = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                f.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
+                f.commit();
+        if (!saved) log("Could not write " + path.toStdString());
+    }
+    if (onDone) onDone(saved);
+    if (afterCallback) afterCallback();
+}
+
+void WindowPlatform::openFile(std::function<void(std::optional<std::string>)> onChosen) {
+    QString path = QFileDialog::getOpenFileName(canvas_, QStringLiteral("匯入進度"),
+                                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                QStringLiteral("JSON (*.json);;*"));
+    std::optional<std::string> content;
+    if (!path.isEmpty()) content = readFile(path.toStdString());
+    if (content && content->size() > engine::kMaxDocumentBytes) content.reset();
+    if (onChosen) onChosen(std::move(content));
+    if (afterCallback) afterCallback();
+}
 
 }  // namespace vornicqt

@@ -26,6 +26,9 @@ public:
     void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                    std::function<void(int)> onButton) override;
     void quit() override;
+    void saveFile(const std::string& suggestedName, const std::string& data,
+                  std::function<void(bool)> onDone) override;
+    void openFile(std::function<void(std::optional<std::string>)> onChosen) override;
 
     struct Placed {
         QPointer<QWidget> widget;

@@ -35,7 +35,12 @@ key enter
 wait 400
 expect-scene setting
 expect-document rgbs.json [3.4901960784313724E-1,8.431372549019608E-1,8.705882352941177E-1]
-# Round from the first control back to the last: "答題後自動跳到下一題"; two up is "成就獎勵".
+# Round from the first control back to the last: "匯入", then "匯出", "答題後自動跳到下一題";
+# two up is "成就獎勵".
+key shift+tab
+wait 100
+key shift+tab
+wait 100
 key shift+tab
 wait 100
 key shift+tab

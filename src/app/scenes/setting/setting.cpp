@@ -7,6 +7,7 @@
 #include "lib/rewards/appearance_unlocks.h"
 #include "main/top_bar.h"
 #include "scenes/look.h"
+#include "scenes/setting/progress_transfer_row.h"
 #include "scenes/setting/year_wheel.h"
 #include "store_names.h"
 
@@ -21,6 +22,8 @@ constexpr double kControlX = 276;
 // The year-range text sits on its own tap plate (image/no.png), drawn at this size.
 constexpr double kPlateWidth = 220;
 constexpr double kPlateHeight = 30;
+// The progress row's own panel sits this far below the main panel.
+constexpr double kTransferGap = 8;
 }  // namespace
 
 void Setting::create(engine::Group& view) {
@@ -58,6 +61,7 @@ void Setting::create(engine::Group& view) {
     view.add<engine::Image>("images/prize.png", kControlX, rowY(6), 28, 28).name = "prize";
     addCheckRow(view, 7, autoSaveWrongOption());
     addCheckRow(view, 8, autoNextOption());
+    addProgressTransferRow(app_, view, panelTop_ + panelH + kTransferGap + rowH_ / 2 + kPanelPad, rowH_ + 2 * kPanelPad);
 
     addTopBar(app_, "設定", 160, view);
     addTopControls(view);
@@ -71,6 +75,12 @@ void Setting::layoutRows() {
     // Rows keep their proportions on stretched screens but never run past the bottom band.
     double room = (bottom - panelTop_ - 14 - 2 * kPanelPad) / kRows;
     rowH_ = std::min(44 * app_.aspect(), room);
+    // The progress row below the panel takes a row's height too; the rows give way only when
+    // both do not fit.
+    double withTransfer = (bottom - panelTop_ - 4 * kPanelPad - kTransferGap) / (kRows + 1);
+    if (panelTop_ + (kRows + 1) * rowH_ + 4 * kPanelPad + kTransferGap > bottom) {
+        rowH_ = std::min(rowH_, withTransfer);
+    }
 }
 
 double Setting::rowY(int row) const { return panelTop_ + kPanelPad + (row - 0.5) * rowH_; }

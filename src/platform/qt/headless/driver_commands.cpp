@@ -314,6 +314,19 @@ struct DriverCommandActions {
         if (!holds) error = "the web view is not " + a.text;
         return holds;
     }
+    static bool chooseFile(Driver& d, const Args& a, std::string&) {
+        d.platform_->recorder().fileToChoose = a.text;
+        return true;
+    }
+    static bool expectSavedFile(Driver& d, const Args& a, std::string& error) {
+        const auto& saved = d.platform_->recorder().savedFiles;
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->first.find(a.text) == std::string::npos) continue;
+            if (a.second.empty() || it->second.find(a.second) != std::string::npos) return true;
+            return error = "the file " + it->first + " does not hold \"" + a.second + "\"", false;
+        }
+        return error = "no file named like \"" + a.text + "\" was saved", false;
+    }
     static bool shot(Driver& d, const Args& a, std::string&) {
         d.shot(QString::fromStdString(a.text));
         return true;
@@ -352,6 +365,8 @@ const std::vector<DriverCommand>& driverCommands() {
         {"web-load", "web-load ok | web-load fail [ERROR]", true, text, A::webLoad},
         {"document", "document NAME TEXT", false, nameAndText, A::document},
         {"relaunch", "relaunch", false, none, A::relaunch},
+        {"choose-file", "choose-file TEXT", false, raw, A::chooseFile},
+        {"expect-saved-file", "expect-saved-file NAME [TEXT]", true, nameAndText, A::expectSavedFile},
         {"shot", "shot FILE.png", true, text, A::shot},
         {"dump", "dump FILE.json", true, text, A::dump},
     };

@@ -143,4 +143,17 @@ void HeadlessPlatform::openUrl(const std::string& url) {
     rec_.lastUrl = url;
 }
 
+void HeadlessPlatform::saveFile(const std::string& suggestedName, const std::string& data,
+                                std::function<void(bool)> onDone) {
+    rec_.savedFiles.emplace_back(suggestedName, data);
+    if (onDone) onDone(true);
+}
+
+void HeadlessPlatform::openFile(std::function<void(std::optional<std::string>)> onChosen) {
+    ++rec_.fileChoices;
+    std::optional<std::string> chosen = std::move(rec_.fileToChoose);
+    rec_.fileToChoose.reset();
+    if (onChosen) onChosen(std::move(chosen));
+}
+
 }  // namespace vornicqt

@@ -43,6 +43,11 @@ struct Recorder {
     std::vector<std::string> ratingPrompts;
     std::string lastUrl;  // last address sent to a web view or the system browser
     bool quitRequested = false;
+    // Files handed to the user (name, content), and what the next chosen file holds (none:
+    // the user cancels the choice).
+    std::vector<std::pair<std::string, std::string>> savedFiles;
+    std::optional<std::string> fileToChoose;
+    int fileChoices = 0;
     std::vector<std::string> logLines;
 
     // What a finger does to native controls: one on a text input gives it the focus, one
@@ -68,6 +73,9 @@ public:
     void showRatingPrompt(const std::string& iosAppId, const std::string& androidPackage) override;
     void openUrl(const std::string& url) override;
     void quit() override { rec_.quitRequested = true; }
+    void saveFile(const std::string& suggestedName, const std::string& data,
+                  std::function<void(bool)> onDone) override;
+    void openFile(std::function<void(std::optional<std::string>)> onChosen) override;
 
 private:
     Recorder rec_;

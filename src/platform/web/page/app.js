@@ -622,12 +622,15 @@
     },
     quit() {
       // As the phone builds quit: the app's page leaves the history, or the window closes.
+      // Leaving the page would abort the writes still under way: they land first.
       quitting = true;
-      history.go(-2);
-      setTimeout(() => {
-        window.close();
-        notice('Vornic 已關閉', '重新開啟', () => location.reload());
-      }, 400);
+      store.idle().then(() => {
+        history.go(-2);
+        setTimeout(() => {
+          window.close();
+          notice('Vornic 已關閉', '重新開啟', () => location.reload());
+        }, 400);
+      });
     },
     alert(id, title, message, buttons) {
       const dark = document.body.dataset.dark === '1';
@@ -693,7 +696,9 @@
         f.arrayBuffer().then((b) => answer(new Uint8Array(b)), () => answer(null));
       });
       input.addEventListener('cancel', () => answer(null));
-      test.fileInput = input;
+      input.hidden = true;
+      document.body.appendChild(input);
+      input.addEventListener('change', () => input.remove());
       input.click();
     },
     // The daily question update: no cache of any kind, the desktop's caps, redirects kept to
