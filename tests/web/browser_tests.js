@@ -60,6 +60,48 @@ function storedDocument(page, name) {
 }
 
 module.exports = {
+  async idleRunsNoFramesAndMovingRunsThirtyASecond(env) {
+    const ctx = await env.browser.newContext(env.phone);
+    try {
+      const page = await open(env, ctx);
+      await started(page);
+      // After start-up's 1800 ms timer nothing is due before the 10 s usage timer.
+      await page.waitForTimeout(2200);
+      const before = await page.evaluate(() => window.vornicTest.framesRun);
+      await page.waitForTimeout(2000);
+      const idle = (await page.evaluate(() => window.vornicTest.framesRun)) - before;
+      if (idle !== 0) return `${idle} frames ran in 2 s with nothing moving`;
+      // A fling of the chooser's list keeps the clock running while the list moves.
+      const driver = await env.driverFor(page);
+      const start = await page.evaluate(() => window.vornicTest.framesRun);
+      await steps(driver, 'drag 160,400 160,150 150');
+      await page.waitForTimeout(1000);
+      const moving = (await page.evaluate(() => window.vornicTest.framesRun)) - start;
+      if (moving < 10 || moving > 45) return `${moving} frames in about 1.2 s of a fling`;
+    } finally {
+      await ctx.close();
+    }
+  },
+
+  async chromiumFindsNoInstallabilityErrors(env) {
+    // A private window is never installable: a profile on disk.
+    const dir = env.tmpDir();
+    const ctx = await env.persistent(dir);
+    try {
+      const page = await open(env, ctx);
+      await started(page);
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      const driver = await env.driverFor(page);
+      const { installabilityErrors } = await driver.cdp.send('Page.getInstallabilityErrors');
+      if (installabilityErrors.length) return JSON.stringify(installabilityErrors);
+      const manifest = await driver.cdp.send('Page.getAppManifest');
+      if (manifest.errors && manifest.errors.length) return JSON.stringify(manifest.errors);
+    } finally {
+      await ctx.close();
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  },
+
   async progressSurvivesReloadAndRestart(env) {
     const dir = env.tmpDir();
     try {

@@ -8,6 +8,9 @@ if ! command -v emcc > /dev/null || ! { command -v chromium > /dev/null || [ -n 
   echo "no emscripten or chromium: run scripts/setup.sh" >&2
   exit 77
 fi
+# One run at a time in a tree: two builds of build-web/ at once would spoil each other.
+exec 9> build-web.lock
+flock 9
 start=$(date +%s)
 JOBS=${JOBS:-2} scripts/web.sh --build-only > build-web.log 2>&1 || { tail -40 build-web.log >&2; exit 1; }
 echo "web build: $(( $(date +%s) - start )) s"

@@ -30,6 +30,11 @@
     // Every write from now on is refused as a full quota refuses it (this browser has no
     // way to shrink its quota from outside).
     fillQuota() { store.refuseAll = true; },
+    // The benchmark's synchronous steps: a tap at a content point, a frame, the module's memory.
+    tapNow(x, y) { M._vornic_touch(0, x, y, 1); M._vornic_touch(2, x, y, 1); },
+    frameNow() { return M._vornic_frame(); },
+    wasmBytes() { return M.HEAPU8.length; },
+    framesRun: 0,
   };
   window.vornicTest = test;
 
@@ -528,6 +533,7 @@
       this.raf = false;
       if (document.hidden) return;
       if (t < this.dueAt) { this.request(); return; }
+      test.framesRun++;
       this.schedule(M._vornic_frame());
     },
   };
