@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk fonts-liberation2
   xvfb xauth libx11-dev
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0
   locales python3
   emscripten node-acorn python3-fonttools python3-brotli librsvg2-bin chromium
 )
