@@ -1,5 +1,6 @@
 #include "alert.h"
 
+#include "accessibility.h"
 #include "lib/colours/contrast.h"
 #include "lib/colours/dark_frame.h"
 #include "widgets/button.h"
@@ -54,15 +55,18 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     alert.name = "roundedAlert";
     // Nothing below the alert takes touches or the wheel until it closes.
     alert.setModal(true);
+    engine::label(alert, engine::Role::Dialog, title);
 
     // The dimmed layer takes every touch and does nothing with it.
     auto& dim = alert.add<engine::RectShape>(160, 240, engine::Stage::kWidth, engine::Stage::kHeight);
     dim.fill = {0, 0, 0, 0.6};
     dim.onTouch = [](const engine::TouchEvent&) { return true; };
+    engine::hideFromReaders(dim);
 
     auto& panel = alert.add<engine::Image>("lib/alert/alertRect.png", 160, 240, kPanelW, kPanelH);
     if (!light) panel.tint = kDarkPanel;
     panel.onTouch = [](const engine::TouchEvent&) { return true; };
+    engine::hideFromReaders(panel);
 
     engine::Color ink = engine::Color::grey(1 - g.mainBgColor);
     double top = 240 - kPanelH / 2;

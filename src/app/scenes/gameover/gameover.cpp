@@ -5,10 +5,12 @@
 #include <tuple>
 #include <utility>
 
+#include "accessibility.h"
 #include "lib/saveProgress/save_progress.h"
 #include "lib/store/key_store.h"
 #include "main/top_bar.h"
 #include "scenes/gameover/quiz_record.h"
+#include "scenes/gameover/results_speech.h"
 #include "scenes/quiz/answer_log.h"
 #include "scenes/quiz/answer_recovery.h"
 #include "scenes/level1/paper_list.h"
@@ -56,10 +58,12 @@ void Gameover::create(engine::Group& view) {
     band.fill = g.isLightMode() ? g.theme(0.85) : engine::Color::rgb255(52, 80, 120);
     // The quiz took its start from the same clock: whole seconds since the app started.
     double nowSeconds = std::floor(app_.stage.clock().now() / 1000);
-    auto& time = view.add<engine::Text>("測驗時間  " + formatElapsed(elapsedSeconds(g.quizStartTime, nowSeconds)), 160,
+    double elapsed = elapsedSeconds(g.quizStartTime, nowSeconds);
+    auto& time = view.add<engine::Text>("測驗時間  " + formatElapsed(elapsed), 160,
                                         top + kBandHeight / 2, engine::TextStyle{engine::Font::SystemBold, 14});
     time.color = {1, 1, 1, 1};
     time.name = "elapsed";
+    engine::label(time, engine::Role::StaticText, elapsedSpeech(elapsed));
 
     // The score in its medallion: the ribbon above the number, the unit at its upper right.
     int score = quizScore(g.rightNum, g.wrongNum);
@@ -69,6 +73,7 @@ void Gameover::create(engine::Group& view) {
     auto& scoreText = view.add<engine::Text>(std::to_string(score), 160, cy + 10, engine::TextStyle{engine::Font::SystemBold, 44});
     scoreText.color = kMedallionInk;
     scoreText.name = "score";
+    engine::label(scoreText, engine::Role::StaticText, scoreSpeech(score));
     double scoreHalf = scoreText.contentBounds().w / 2;
     view.add<engine::Image>("images/gameoverWord2.png", 160 + scoreHalf + 9, cy - 4, 18, 18);
 
@@ -110,6 +115,8 @@ void Gameover::addFigures(engine::Group& view, double top) {
         text.anchorX = 0;
         text.color = look.ink;
         text.name = name;
+        if (name == "right") engine::label(text, engine::Role::StaticText, rightSpeech(g.rightNum));
+        if (name == "wrong") engine::label(text, engine::Role::StaticText, wrongSpeech(g.wrongNum));
         return std::pair<engine::RectShape*, engine::Text*>(&bar, &text);
     };
     addRow(0, "images/circled2.png", kRightColour, barShare(g.rightNum, questions), kRightColour,
@@ -128,12 +135,16 @@ void Gameover::addFigures(engine::Group& view, double top) {
     change.anchorX = 1;
     change.color = loss ? kLossRed : kGold;
     change.name = "starChange";
+    engine::hideFromReaders(change);  // the stars' sentence says it
     showStars();
 }
 
 void Gameover::showStars() {
     const Globals& g = app_.g;
-    if (starFigure_) starFigure_->setText(formatNumber(shownStars_) + "/" + formatNumber(g.gameoverStarCountAll));
+    if (starFigure_) {
+        starFigure_->setText(formatNumber(shownStars_) + "/" + formatNumber(g.gameoverStarCountAll));
+        engine::label(*starFigure_, engine::Role::StaticText, starsSpeech(shownStars_, g.gameoverStarCountAll, g.addStar));
+    }
     if (starBar_) starBar_->width = trackWidth_ * barShare(shownStars_, g.gameoverStarCountAll);
 }
 
@@ -155,9 +166,12 @@ void Gameover::addButtons(engine::Group& view) {
                                                                    .normal = {f, {0, 0, 0, 0}, ink, ""},
                                                                    .pressed = {active ? f.scaled(0.8) : f, {0, 0, 0, 0}, ink, ""}});
         b.name = name;
+        if (!active) b.accessibility().disabled = true;
         return b;
     };
-    add(58, "返 回", true, "back").onRelease = [this](const engine::TouchEvent&) {
+    auto& back = add(58, "返 回", true, "back");
+    engine::label(back, engine::Role::Button, "返回");
+    back.onRelease = [this](const engine::TouchEvent&) {
         app_.gotoScene(app_.g.previousPage.value_or("level1"));
     };
     bool review = !g.wrongQuizArray.empty();
