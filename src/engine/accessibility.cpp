@@ -237,7 +237,14 @@ const Group* topModal(const Group& g) {
     for (const auto& child : g.children()) {
         auto* group = dynamic_cast<const Group*>(child.get());
         if (!group || !group->visible || group->alpha <= 0) continue;
-        if (group->modal()) found = group;
+        // A group the app calls a dialog hides what lies below it from a screen reader,
+        // whether or not it also stops touches there.
+        auto* a = group->accessibilityIfSet();
+        // One moved (mostly) off the stage, sliding away, hides nothing.
+        Rect b = group->contentBounds();
+        Rect seen = intersection(b, stageArea());
+        bool onStage = finite(b) && seen.w * seen.h > 0.25 * b.w * b.h;
+        if ((group->modal() || (a && a->role == Role::Dialog)) && onStage) found = group;
         if (auto* inner = topModal(*group)) found = inner;
     }
     return found;

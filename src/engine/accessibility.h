@@ -90,7 +90,7 @@ struct AccessibleNode {
 
 // The stage as a screen reader sees it: the root (role Window) is named by the current
 // scene's view (its accessibility name, else the scene's name) and holds the screen in
-// reading order, then the overlay layer. While a modal group is shown only it, and what is
+// reading order, then the overlay layer. While a modal group (or one with the role Dialog) is shown only it, and what is
 // drawn above it, is in the tree. Objects that are not shown, or fully transparent, are
 // not in it; objects outside the stage or scrolled out of their area are, flagged offscreen.
 AccessibleNode accessibleTree(Stage& stage);

@@ -1,5 +1,7 @@
 #include "native_control.h"
 
+#include "accessibility.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -86,6 +88,11 @@ NativeControl::NativeControl(NativeControls& controls, const Rect& frame)
 NativeControl::~NativeControl() { std::erase(controls_.live_, this); }
 
 void NativeControl::sync(const Rect& r, bool shown) {
+    // The system's screen reader reads the native control itself: it gets the node's name.
+    if (const Accessibility* a = accessibilityIfSet(); a && a->name != nameSent_) {
+        nameSent_ = a->name;
+        applyName(nameSent_);
+    }
     bool moved = r.x != rect_.x || r.y != rect_.y || r.w != rect_.w || r.h != rect_.h;
     if (synced_ && !moved && shown == shown_) return;
     synced_ = true;
@@ -151,6 +158,10 @@ void TextBox::setFontSize(double size) {
     if (input_) input_->setFontSize(size);
 }
 
+void TextBox::applyName(const std::string& name) {
+    if (input_) input_->setAccessibleName(name);
+}
+
 void TextBox::apply(const Rect& r, bool shown) {
     if (!input_) return;
     input_->setRect(r);
@@ -198,6 +209,10 @@ void WebPage::reload() {
 std::string WebPage::url() const { return view_ ? view_->url() : std::string(); }
 bool WebPage::canGoBack() const { return view_ && view_->canGoBack(); }
 bool WebPage::canGoForward() const { return view_ && view_->canGoForward(); }
+
+void WebPage::applyName(const std::string& name) {
+    if (view_) view_->setAccessibleName(name);
+}
 
 void WebPage::apply(const Rect& r, bool shown) {
     if (!view_) return;

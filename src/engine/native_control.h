@@ -38,6 +38,8 @@ public:
 protected:
     // Moves and shows or hides the native control; called only when either changed.
     virtual void apply(const Rect& contentRect, bool shown) = 0;
+    // The node's accessible name, for the native control; called when it changed.
+    virtual void applyName(const std::string&) {}
     NativeControls& controls() { return controls_; }
 
 private:
@@ -48,6 +50,7 @@ private:
     bool synced_ = false;
     bool shown_ = false;
     Rect rect_;
+    std::string nameSent_;
 };
 
 // The stage's native controls: where they are made, and the sync after each frame.
@@ -87,6 +90,7 @@ public:
 
 protected:
     void apply(const Rect& contentRect, bool shown) override;
+    void applyName(const std::string& name) override;
 
 private:
     std::unique_ptr<NativeTextInput> input_;
@@ -114,6 +118,7 @@ public:
 
 protected:
     void apply(const Rect& contentRect, bool shown) override;
+    void applyName(const std::string& name) override;
 
 private:
     std::unique_ptr<WebView> view_;

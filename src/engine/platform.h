@@ -50,6 +50,8 @@ public:
     // Focus begins editing (the keyboard comes up on a phone); losing it ends editing.
     virtual void setFocus(bool focused) = 0;
     virtual void setFontSize(double size) = 0;
+    // What a screen reader calls the control.
+    virtual void setAccessibleName(const std::string&) {}
 
     std::function<void()> onEditingBegan;
     // Editing ended: focus left the control, or a text field's text was submitted.
@@ -71,6 +73,8 @@ public:
     virtual std::string url() const = 0;
     virtual bool canGoBack() const = 0;
     virtual bool canGoForward() const = 0;
+    // What a screen reader calls the page.
+    virtual void setAccessibleName(const std::string&) {}
 
     // Every navigation request (the address about to load); canGoBack() and canGoForward()
     // already answer for it.

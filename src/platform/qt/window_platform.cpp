@@ -134,6 +134,9 @@ public:
             widget_->clearFocus();
         }
     }
+    void setAccessibleName(const std::string& name) override {
+        if (widget_) widget_->setAccessibleName(q(name));
+    }
     void setFontSize(double size) override {
         fontSize_ = size;
         applyFont();
@@ -210,6 +213,9 @@ public:
     std::string url() const override { return page_ ? page_->url().toString().toStdString() : std::string(); }
     bool canGoBack() const override { return page_ && page_->canGoBack(); }
     bool canGoForward() const override { return page_ && page_->canGoForward(); }
+    void setAccessibleName(const std::string& name) override {
+        if (page_ && page_->widget()) page_->widget()->setAccessibleName(q(name));
+    }
 
 private:
     template <typename F, typename... A>

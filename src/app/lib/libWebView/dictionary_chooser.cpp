@@ -1,5 +1,6 @@
 #include "lib/libWebView/dictionary_chooser.h"
 
+#include "accessibility.h"
 #include "lib/btn/btn.h"
 #include "lib/colours/bar_title.h"
 #include "lib/libWebView/web_dictionary.h"
@@ -14,6 +15,8 @@ DictionaryChooser::DictionaryChooser(App& app, std::string encoded, engine::Hand
                                      std::function<void()> onBack)
     : app_(app), encoded_(std::move(encoded)), page_(page), onBack_(std::move(onBack)) {
     name = "dictionaryChooser";
+    // Over the page, so the page is out of a screen reader's reach while it shows.
+    engine::label(*this, engine::Role::Dialog, "選擇字典");
     x = engine::Stage::kWidth;
     const Globals& g = app.g;
     const bool light = g.isLightMode();
@@ -24,11 +27,13 @@ DictionaryChooser::DictionaryChooser(App& app, std::string encoded, engine::Hand
         if (ev.phase == engine::TouchPhase::Began) guardTouches(app, 30);
         return true;
     };
+    engine::hideFromReaders(bg);
     const double barBottom = g.topBgY0 + g.topBgY;
     auto& bar = add<engine::RectShape>(160, barBottom / 2, engine::Stage::kWidth, barBottom);
     bar.fill = g.theme();
     auto& title = addBarTitle(*this, "選擇字典", 160, g.topBgY0 + g.topBgY / 2, bar.fill);
     title.name = "chooserTitle";
+    engine::label(title, engine::Role::Heading);
     backBtn(app, [this] {
         guardTouches(app_, 30);
         if (onBack_) onBack_();

@@ -1,5 +1,6 @@
 #include "lib/libWebView/web_view_overlay.h"
 
+#include "accessibility.h"
 #include "easing.h"
 #include "lib/libWebView/dictionary_chooser.h"
 #include "native_control.h"
@@ -24,6 +25,9 @@ engine::Group& addShieldedLayer(App& app, const std::string& name) {
     shield.fill = {0, 0, 0, 0.01};
     shield.hitTestable = true;
     shield.onTouch = [](const engine::TouchEvent&) { return true; };
+    // The page and its bar are all a screen reader reaches while the layer is open.
+    engine::label(layer, engine::Role::Dialog);
+    engine::hideFromReaders(shield);
     return layer;
 }
 
@@ -61,6 +65,7 @@ void show(App& app, const std::string& url, const std::string& encoded) {
     auto& page = layer.add<engine::WebPage>(
         app.stage.nativeControls(), engine::Rect{0, barTop + barH, engine::Stage::kWidth, engine::Stage::kHeight - barTop - barH});
     page.name = "dictionaryPage";
+    engine::label(page, engine::Role::WebPage, "字典");
     engine::Handle<engine::WebPage> pageHandle(&page);
 
     const double w = engine::Stage::kWidth / 5;
@@ -68,6 +73,7 @@ void show(App& app, const std::string& url, const std::string& encoded) {
     const char* iconNames[5] = {"lib/webView/webBack.png", "lib/webView/webBack.png", "lib/webView/webDic.png",
                                 "lib/webView/webReflash.png", "lib/webView/webClose2.png"};
     const char* names[5] = {"webBackBtn", "webForwardBtn", "webDicBtn", "webReloadBtn", "webCloseBtn"};
+    const char* spoken[5] = {"上一頁", "下一頁", "選擇字典", "重新整理", "關閉"};
     std::vector<engine::Button*> buttons;
     for (int i = 0; i < 5; ++i) {
         auto& b = layer.add<engine::Button>(engine::Button::Options{
@@ -75,6 +81,7 @@ void show(App& app, const std::string& url, const std::string& encoded) {
             .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, "lib/webView/ww.png"},
             .pressed = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, "lib/webView/ww1.png"}});
         b.name = names[i];
+        engine::label(b, engine::Role::Button, spoken[i]);
         double side = std::min(barH * 0.7, w * 0.7);
         auto& icon = layer.add<engine::Image>(iconNames[i], w * i + w / 2, barTop + barH / 2, side, side);
         icon.name = std::string(names[i]) + "Icon";
@@ -138,6 +145,7 @@ void openPageOverlay(App& app, const std::string& url, PageOverlayOptions option
     auto& page = layer.add<engine::WebPage>(app.stage.nativeControls(),
                                             engine::Rect{0, top, engine::Stage::kWidth, bottom - top});
     page.name = "overlayPage";
+    engine::label(page, engine::Role::WebPage, "網頁");
     engine::Handle<engine::WebPage> pageHandle(&page);
     const engine::Color white{1, 1, 1, 1};
     const double side = options.historyButtons ? 60 : 0;

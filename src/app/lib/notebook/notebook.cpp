@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "accessibility.h"
 #include "easing.h"
 #include "native_control.h"
 #include "store_names.h"
@@ -78,6 +79,8 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
 
     auto& editor = app.stage.overlayLayer().add<engine::Group>();
     editor.name = "notebook";
+    // A dialog to a screen reader: the quiz beneath is out of its reach while it is open.
+    engine::label(editor, engine::Role::Dialog, "筆記本");
     g.notebookGroup = engine::Handle<engine::Group>(&editor);
     engine::Handle<engine::Group> editorHandle(&editor);
 
@@ -85,6 +88,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
     dim.fill = engine::Color::grey(0, 0.45);
     dim.hitTestable = true;
     dim.name = "notebookDim";
+    engine::label(dim, engine::Role::Button, "關閉筆記本");
 
     const double panelTop = 116 + g.topBgY0;
     const double bandH = 36, areaH = 170, panelW = 290;
@@ -95,6 +99,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
     frame.fill = g.theme();
     frame.hitTestable = true;
     frame.onTouch = [](const engine::TouchEvent&) { return true; };
+    engine::hideFromReaders(frame);
     auto& title = panel.add<engine::Text>("筆記本", 160, panelTop + bandH / 2, engine::TextStyle{engine::Font::SystemBold, 17});
     title.color = {1, 1, 1, 1};
     auto& area = panel.add<engine::RectShape>(160, panelTop + bandH, panelW - 6, areaH);
@@ -104,6 +109,7 @@ engine::Group& addNotebook(App& app, const std::string& id, const NoteMarks& giv
                                            engine::Rect{160 - (panelW - 6) / 2 + 2, panelTop + bandH + 2, panelW - 10, areaH - 4},
                                            true);
     box.name = "noteBox";
+    engine::label(box, engine::Role::TextInput, "筆記內容");
     box.setFontSize(16);
     box.setText(note);
     engine::Handle<engine::TextBox> boxHandle(&box);

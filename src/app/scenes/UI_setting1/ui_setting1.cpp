@@ -1,5 +1,6 @@
 #include "scenes/UI_setting1/ui_setting1.h"
 
+#include "accessibility.h"
 #include "image_names.h"
 #include "lib/btn/btn.h"
 #include "lib/rewards/star_total.h"
@@ -67,6 +68,7 @@ void UISetting1::addStarTotal(engine::Group& view, double total) {
     figure.anchorX = 1;
     figure.color = {1, 1, 1, 1};
     figure.name = "starTotal";
+    engine::label(figure, engine::Role::StaticText, "共有 " + formatNumber(total) + " 顆星");
     double side = 18;
     view.add<engine::Image>("images/star1.png", figure.x - figure.contentWidth() - 4 - side / 2, cy, side, side).name =
         "starTotalIcon";
@@ -124,6 +126,8 @@ void UISetting1::addItem(int item, double x, double y, bool locked) {
                                                 engine::TextStyle{engine::Font::System, 11});
         price.color = lookFor(g).faintInk;
         price.name = "price";
+        engine::label(price, engine::Role::StaticText,
+                      itemSpeech(item) + "，需要 " + formatNumber(unlockPrice(list_, item)) + " 顆星解鎖");
         double side = 11;
         content.add<engine::Image>("images/star1.png", price.x - price.contentWidth() / 2 - 2 - side / 2, price.y, side,
                                    side);
@@ -133,12 +137,19 @@ void UISetting1::addItem(int item, double x, double y, bool locked) {
         .x = x, .y = y, .width = kPitch - 4, .height = kPitch - 4, .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
         .pressed = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     tap.name = "choose" + std::to_string(item);
+    engine::label(tap, engine::Role::Button, itemSpeech(item));
+    tap.accessibility().selected = isCurrent(item);
+    if (isCurrent(item)) tap.accessibility().description = "使用中";
     if (locked) {
         tap.visible = false;
         tap.enabled = false;
         return;
     }
     tap.onRelease = [this, item](const engine::TouchEvent&) { choose(item); };
+}
+
+std::string UISetting1::itemSpeech(int item) const {
+    return (list_ == AppearanceList::Palette ? "主題顏色 " : "星星圖示 ") + std::to_string(item);
 }
 
 bool UISetting1::isCurrent(int item) const {

@@ -21,6 +21,8 @@ private:
     double addBlock(int first, int last, double y, bool locked);
     void addItem(int item, double x, double y, bool locked);
     bool isCurrent(int item) const;
+    // An item as a screen reader names it: "主題顏色 3", "星星圖示 2".
+    std::string itemSpeech(int item) const;
     void choose(int item);
 
     AppearanceList list_ = AppearanceList::Palette;

@@ -1,5 +1,6 @@
 #include "scenes/achievement/milestone_section.h"
 
+#include "accessibility.h"
 #include "image_names.h"
 #include "lib/store/key_store.h"
 #include "main/top_bar.h"
@@ -39,6 +40,9 @@ double drawMilestoneSection(App& app, engine::Group& group, double y, const Mile
     value.anchorX = 1;
     value.color = light ? theme : engine::Color{g.rgb1 * 0.5 + 0.5, g.rgb2 * 0.5 + 0.5, g.rgb3 * 0.5 + 0.5, 1};
     value.name = "measureValue";
+    // Read as "使用時間，目前 3 小時" and a sentence per milestone.
+    engine::label(title, engine::Role::Heading, s.measure->title + "，目前 " + measureValueText(s.value, s.measure->unit));
+    engine::hideFromReaders(value);
 
     double badgeY = y + 62;
     double discY = y + 96;
@@ -75,6 +79,10 @@ double drawMilestoneSection(App& app, engine::Group& group, double y, const Mile
         auto& reward = group.add<engine::Text>(std::to_string(kMilestoneRewards[i]), x + 6, badgeY,
                                                engine::TextStyle{engine::Font::SystemBold, 11});
         reward.color = reached ? engine::Color::rgb255(150, 100, 20) : fadedInk;
+        engine::hideFromReaders(reward);
+        engine::label(number, engine::Role::StaticText,
+                      measureValueText(miles[i], s.measure->unit) + "，獎勵 " + std::to_string(kMilestoneRewards[i]) +
+                          " 顆星，" + (reached ? "已達成" : "未達成"));
         if (!reached) {
             badge.greyscale = star.greyscale = true;
             badge.alpha = star.alpha = 0.45;

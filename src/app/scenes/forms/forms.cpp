@@ -1,5 +1,6 @@
 #include "scenes/forms/forms.h"
 
+#include "accessibility.h"
 #include "main/top_bar.h"
 #include "native_control.h"
 #include "widgets/button.h"
@@ -35,6 +36,7 @@ void Forms::create(engine::Group& view) {
     engine::Rect page{0, g.topBgY0, engine::Stage::kWidth, buttonTop - g.topBgY0};
     auto& web = view.add<engine::WebPage>(app_.stage.nativeControls(), page);
     web.name = "formPage";
+    engine::label(web, engine::Role::WebPage, "意見回饋表單");
     // Without an address set for this build there is no page to show; "返 回" still works.
     if (!g.input_forms.empty()) web.load(g.input_forms);
 }

@@ -1,5 +1,6 @@
 // The review panels of the paper list: a set of the row's hearted, noted or little-known
 // questions, and the resets of those marks.
+#include "accessibility.h"
 #include "lib/inputData/question_record.h"
 #include "lib/saveProgress/save_progress.h"
 #include "main/top_bar.h"
@@ -51,6 +52,7 @@ engine::Group& Level1::openPanel(double boxHeight, const std::string& title, dou
     panel.name = "reviewPanel";
     // Nothing below the panel takes a touch or the wheel while it is open.
     panel.setModal(true);
+    engine::label(panel, engine::Role::Dialog, title);
     panel_ = engine::Handle<engine::Group>(&panel);
 
     // The dimmed page takes every touch; a tap on it closes the panel.
@@ -61,6 +63,7 @@ engine::Group& Level1::openPanel(double boxHeight, const std::string& title, dou
         if (e.phase == engine::TouchPhase::Ended) closePanel();
         return true;
     };
+    engine::label(dim, engine::Role::Button, "關閉");
 
     boxTop = 240 - boxHeight / 2;
     auto& box = panel.add<engine::RoundedRect>(160, 240, kBoxWidth, boxHeight, 14);
@@ -68,6 +71,7 @@ engine::Group& Level1::openPanel(double boxHeight, const std::string& title, dou
     box.hitTestable = true;
     box.onTouch = [](const engine::TouchEvent&) { return true; };
     box.name = "panelBox";
+    engine::hideFromReaders(box);
     auto& header = panel.add<engine::RoundedRect>(160, boxTop + kHeaderHeight / 2, kBoxWidth, kHeaderHeight, 14);
     header.fill = light ? g.theme() : kDarkTopBar.scaled(1.2);
     // Square the header's lower corners where it meets the box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accessibility.h"
 #include "image_names.h"
 #include "lib/btn/btn.h"
 #include "lib/rewards/appearance_unlocks.h"
@@ -131,7 +132,9 @@ void Setting::addLinkRow(engine::Group& view, int row, const std::string& text, 
     // The whole row leads on, not only its icon: a row is the natural target on a phone.
     auto& button = addRowButton(view, row, 13, kPanelWidth - 6);
     button.onRelease = [onTap](const engine::TouchEvent&) { onTap(); };
-    addRowText(view, row, text);
+    // The row is one button to a screen reader, named by its text.
+    engine::label(button, engine::Role::Button, text);
+    engine::hideFromReaders(addRowText(view, row, text));
 }
 
 CheckBox& Setting::addCheckBox(engine::Group& view, int row, const CheckOption& option) {
@@ -142,9 +145,14 @@ CheckBox& Setting::addCheckBox(engine::Group& view, int row, const CheckOption& 
 
 void Setting::addCheckRow(engine::Group& view, int row, const CheckOption& option) {
     auto& button = addRowButton(view, row, 13, kPanelWidth - 6);
-    addRowText(view, row, option.text);
+    engine::hideFromReaders(addRowText(view, row, option.text));
     CheckBox& box = addCheckBox(view, row, option);
-    button.onRelease = [this, &box, &option](const engine::TouchEvent&) { toggle(box, option); };
+    engine::label(button, engine::Role::CheckBox, option.text);
+    button.accessibility().checked = box.on();
+    button.onRelease = [this, &box, &option, &button](const engine::TouchEvent&) {
+        toggle(box, option);
+        button.accessibility().checked = box.on();
+    };
 }
 
 void Setting::addYearRangeRow(engine::Group& view, int row) {
@@ -166,13 +174,26 @@ void Setting::addYearRangeRow(engine::Group& view, int row) {
     plate.name = "yearRangeText";
     yearText_ = &addRowText(view, row, yearRangeText(years, app_.g.input_selectYearText));
     CheckBox& box = addCheckBox(view, row, yearRangeOption());
-    boxButton.onRelease = [this, &box](const engine::TouchEvent&) { toggle(box, yearRangeOption()); };
-    plate.onRelease = [this](const engine::TouchEvent&) {
+    // The box and the text are two controls: a check box named by the text, and a button
+    // that picks the number of years.
+    engine::hideFromReaders(*yearText_);
+    auto nameRow = [&boxButton, &plate](const std::string& text) {
+        engine::label(boxButton, engine::Role::CheckBox, text);
+        engine::label(plate, engine::Role::Button, "選擇年數，" + text);
+    };
+    nameRow(yearText_->text());
+    boxButton.accessibility().checked = box.on();
+    boxButton.onRelease = [this, &box, &boxButton](const engine::TouchEvent&) {
+        toggle(box, yearRangeOption());
+        boxButton.accessibility().checked = box.on();
+    };
+    plate.onRelease = [this, nameRow](const engine::TouchEvent&) {
         if (wheel_) return;
-        wheel_ = openYearWheel(app_, *view_, [this](int n) {
+        wheel_ = openYearWheel(app_, *view_, [this, nameRow](int n) {
             // N is kept whether or not the filter is on; it counts only while it is.
             app_.keys.write(keys::kSelectRangeNum, std::to_string(n));
             yearText_->setText(yearRangeText(n, app_.g.input_selectYearText));
+            nameRow(yearText_->text());
         });
     };
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "accessibility.h"
 #include "scenes/look.h"
 #include "scenes/setting/setting_options.h"
 #include "widgets/picker_wheel.h"
@@ -11,6 +12,29 @@ namespace app {
 namespace {
 constexpr double kWheelHeight = 160;
 constexpr double kRowHeight = 32;
+}  // namespace
+
+namespace {
+
+void collectTexts(engine::Group& g, std::vector<engine::Text*>& out) {
+    for (const auto& c : g.children()) {
+        if (auto* t = dynamic_cast<engine::Text*>(c.get())) out.push_back(t);
+        if (auto* inner = dynamic_cast<engine::Group*>(c.get())) collectTexts(*inner, out);
+    }
+}
+
+// To a screen reader the wheel is a list of years, each a button that turns the wheel to it.
+void labelWheel(engine::PickerWheel& wheel) {
+    engine::label(wheel, engine::Role::List, "年數");
+    std::vector<engine::Text*> texts;
+    collectTexts(wheel, texts);
+    engine::PickerWheel* picker = &wheel;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        auto& a = engine::label(*texts[i], engine::Role::Button, texts[i]->text() + " 年").accessibility();
+        a.activate = [picker, i] { picker->setSelected(static_cast<int>(i), 150); };
+    }
+}
+
 }  // namespace
 
 engine::Handle<engine::Group> openYearWheel(App& app, engine::Group& view, std::function<void(int)> onClose) {
@@ -27,6 +51,8 @@ engine::Handle<engine::Group> openYearWheel(App& app, engine::Group& view, std::
     catcher.fill = {0, 0, 0, 0};
     catcher.hitTestable = true;
     catcher.name = "yearWheelOutside";
+    // A tap outside the wheel keeps the year shown in its band and closes it.
+    engine::label(catcher, engine::Role::Button, "完成");
 
     double top = engine::Stage::kHeight - g.bottomHeight - kWheelHeight;
     auto& shadow = layer.add<engine::RectShape>(0, top - 3, engine::Stage::kWidth, 3);
@@ -46,6 +72,7 @@ engine::Handle<engine::Group> openYearWheel(App& app, engine::Group& view, std::
                                                         .values = yearWheelValues(),
                                                         .selected = 0});
     wheel.name = "yearWheelPicker";
+    labelWheel(wheel);
     // The band of the wheel also lies beside the values, so a frame line closes it off.
     auto& edge = layer.add<engine::Line>(std::vector<engine::Point>{{0, top}, {engine::Stage::kWidth, top}});
     edge.color = look.separator;

@@ -1,8 +1,10 @@
 #include "scenes/statistics/statistics.h"
 
+#include "accessibility.h"
 #include "lib/alert/alert.h"
 #include "lib/btn/btn.h"
 #include "main/top_bar.h"
+#include "scenes/gameover/results_speech.h"
 #include "scenes/level1/paper_list.h"
 #include "scenes/look.h"
 #include "store_names.h"
@@ -110,6 +112,12 @@ void Statistics::renderRow(const engine::RowRenderEvent& e) {
     score.anchorX = 1;
     score.color = look.ink;
     score.name = "recordScore";
+    // One sentence per record: the icons say which count is which.
+    if (auto* row = cell.parent()) {
+        engine::label(*row, engine::Role::ListItem,
+                      title.text() + "，" + r.t + "，" + rightSpeech(r.r) + "，" + wrongSpeech(r.w) + "，" +
+                          scoreSpeech(quizScore(r.r, r.w)));
+    }
 }
 
 void Statistics::clearRecords() {
