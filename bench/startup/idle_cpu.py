@@ -33,9 +33,19 @@ if not display:
 
 
 def window_geometry():
-    out = subprocess.run(["xwininfo", "-name", "Vornic"], capture_output=True, text=True).stdout
-    get = lambda k: int(re.search(k + r":\s+(-?\d+)", out).group(1))
-    return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
+    """The app's window: the largest top-level window of that name (Qt keeps small helper
+    windows under the application's name too)."""
+    out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    best = None
+    for line in out.splitlines():
+        found = re.search(r'"Vornic".*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', line)
+        if found:
+            w, h, x, y = map(int, found.groups())
+            if not best or w * h > best[2] * best[3]:
+                best = (x, y, w, h)
+    if not best:
+        sys.exit("no window named Vornic")
+    return best
 
 
 def tap(x, y):
