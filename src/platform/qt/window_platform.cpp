@@ -1,5 +1,9 @@
 #include "window_platform.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -12,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine_page.h"
 #include "qt_text_measurer.h"
@@ -176,6 +181,15 @@ public:
         };
         platform_.place(page_->widget(), r);
         page_->widget()->show();
+    }
+    ~WidgetWebView() override {
+        if (!page_) return;
+        page_.reset();
+#ifdef __GLIBC__
+        // The browser engine frees most of what a page took once its processes are gone;
+        // the heap hands the freed pages back a few seconds later.
+        QTimer::singleShot(3000, QCoreApplication::instance(), [] { malloc_trim(0); });
+#endif
     }
     void setRect(const engine::Rect& r) override {
         if (page_) platform_.place(page_->widget(), r);
