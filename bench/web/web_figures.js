@@ -14,6 +14,7 @@ const { chromium } = require(path.join(testDir, 'node_modules/playwright-core'))
 const { serve } = require(path.join(testDir, 'server'));
 const { WebDriver, parse } = require(path.join(testDir, 'driver'));
 
+const CHROMIUM = process.env.VORNIC_CHROMIUM || require('child_process').execSync('command -v chromium', { shell: '/bin/sh' }).toString().trim();
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -65,7 +66,7 @@ async function main() {
   const server = await serve(site);
   const figures = {};
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vornic-figures-'));
-  const ctx = await chromium.launchPersistentContext(dir, { executablePath: process.env.VORNIC_CHROMIUM || 'chromium',
+  const ctx = await chromium.launchPersistentContext(dir, { executablePath: CHROMIUM,
     args: ARGS, headless: true, ...PHONE });
   const page = ctx.pages()[0] || await ctx.newPage();
 
@@ -93,7 +94,7 @@ async function main() {
   await ctx.close();
   fs.rmSync(dir, { recursive: true, force: true });
 
-  const browser = await chromium.launch({ executablePath: process.env.VORNIC_CHROMIUM || 'chromium', args: ARGS });
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ARGS });
   const cold = [];
   for (let i = 0; i < 5; ++i) {
     const c = await browser.newContext(PHONE);
@@ -122,20 +123,27 @@ async function main() {
   await qp.waitForFunction(() => window.vornicTest.started);
   const driver = new WebDriver(qp, await qc.newCDPSession(qp));
   await steps(driver, 'wait 500\ntap 題組\nwait 400\ntap 110 年考古題\nwait 800\nexpect 1/25\nexpect-has village');
-  figures.quizPageMs = await qp.evaluate(() => {
+  // The canvas's own raster work is forced by reading a pixel back, so it is counted too.
+  const paging = await qp.evaluate(() => {
     const t = window.vornicTest;
+    const ctx = document.getElementById('canvas').getContext('2d');
     const times = [];
+    const counters = new Set();
     for (let i = 0; i < 21; ++i) {
       const label = i % 2 === 0 ? '下一題' : '上一題';
       const b = t.visible().texts.find((x) => x.text === label);
       const t0 = performance.now();
       t.tapNow(b.x + b.w / 2, b.y + b.h / 2);
       t.frameNow();
+      ctx.getImageData(0, 0, 1, 1);
       times.push(performance.now() - t0);
+      counters.add(t.visible().texts.filter((x) => /^[0-9]+\/25$/.test(x.text)).map((x) => x.text).join());
     }
     times.sort((a, b) => a - b);
-    return times[10];
+    return { ms: times[10], counters: Array.from(counters) };
   });
+  if (paging.counters.length < 2) throw new Error('paging did not change the question: ' + paging.counters);
+  figures.quizPageMs = paging.ms;
   await qp.waitForTimeout(500);
   const cdp = await qc.newCDPSession(qp);
   await cdp.send('Performance.enable');

@@ -83,6 +83,28 @@ module.exports = {
     }
   },
 
+  async aScreenReaderReadsAndActivatesTheScreen(env) {
+    const ctx = await env.browser.newContext(env.phone);
+    try {
+      const page = await open(env, ctx);
+      await started(page);
+      await page.waitForTimeout(900);
+      // What the browser's accessibility tree holds for the chooser's row, found by role.
+      const row = page.locator('#aria [aria-label="學測"]:is([role=button], [role=listitem])');
+      const named = await page.evaluate(() => Array.from(document.querySelectorAll('#aria [role]'))
+        .map((e) => e.getAttribute('role') + ':' + (e.getAttribute('aria-label') || e.textContent)).slice(0, 12));
+      if (!(await row.count())) return 'no control named 學測 in the mirror; it holds ' + JSON.stringify(named);
+      // A screen reader's activation is a click on the element.
+      await row.first().evaluate((e) => e.click());
+      await page.waitForTimeout(500);
+      await steps(await env.driverFor(page), 'expect-scene level0');
+      const title = await page.title();
+      if (!title.startsWith('Vornic')) return `the page is titled "${title}"`;
+    } finally {
+      await ctx.close();
+    }
+  },
+
   async chromiumFindsNoInstallabilityErrors(env) {
     // A private window is never installable: a profile on disk.
     const dir = env.tmpDir();

@@ -10,6 +10,7 @@
 #include "headless/visible_tree.h"
 #include "main/startup.h"
 #include "stage.h"
+#include "web_accessible.h"
 #include "web_canvas.h"
 #include "web_controls.h"
 #include "web_js.h"
@@ -195,6 +196,21 @@ EMSCRIPTEN_KEEPALIVE const char* vornic_visible() {
     }
     out += "]}";
     return out.c_str();
+}
+
+// The accessible tree for the page's ARIA mirror (valid until the next call), and a node of
+// it activated by a screen reader.
+EMSCRIPTEN_KEEPALIVE const char* vornic_accessible() {
+    std::string& out = *heldText();
+    out = running ? vornicweb::accessibleTreeJson(running->stage) : std::string("{}");
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double vornic_activate(int index) {
+    if (!running) return -1;
+    running->stage.tick(running->platform.nowMs());
+    vornicweb::activateAccessibleNode(running->stage, index);
+    return afterInput();
 }
 
 }  // extern "C"

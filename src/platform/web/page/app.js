@@ -161,6 +161,7 @@
     },
     end() {
       this.ctx.restore();
+      aria.update();
       if (test.firstSceneFrameMs === null && M && JSON.parse(M.UTF8ToString(M._vornic_visible())).scene) {
         test.firstSceneFrameMs = performance.now();
       }
@@ -509,6 +510,57 @@
   function withString(fn) {
     try { return fn(); } finally { held.forEach((p) => M._free(p)); held = []; }
   }
+
+  // ---- The ARIA mirror of the app's accessible tree. ----
+  const ARIA_ROLES = { 'button': 'button', 'check box': 'checkbox', 'radio button': 'radio', 'list': 'list',
+    'list item': 'listitem', 'heading': 'heading', 'image': 'img', 'group': 'group', 'scroll area': 'group',
+    'dialog': 'dialog', 'web page': 'document', 'window': 'main' };
+  const aria = {
+    el: document.getElementById('aria'),
+    last: '',
+    timer: null,
+    // After a paint, at most ten times a second: the tree follows what is on screen.
+    update() {
+      if (!M || this.timer) return;
+      this.timer = setTimeout(() => {
+        this.timer = null;
+        const json = M.UTF8ToString(M._vornic_accessible());
+        if (json === this.last) return;
+        this.last = json;
+        const tree = JSON.parse(json);
+        this.el.textContent = '';
+        if (tree.r) this.el.appendChild(this.node(tree));
+        if (tree.n) document.title = 'Vornic - ' + tree.n;
+      }, 100);
+    },
+    // Placed where it is drawn; a child's box is given from its parent's corner.
+    node(n, ox = 0, oy = 0) {
+      const role = ARIA_ROLES[n.r];
+      const el = document.createElement('div');
+      const sx = frame.css.w / W, sy = frame.css.h / H;
+      Object.assign(el.style, { left: (n.b[0] - ox) * sx + 'px', top: (n.b[1] - oy) * sy + 'px',
+        width: n.b[2] * sx + 'px', height: n.b[3] * sy + 'px' });
+      if (role) el.setAttribute('role', role);
+      if (role === 'heading') el.setAttribute('aria-level', '1');
+      if (role === 'dialog') el.setAttribute('aria-modal', 'true');
+      const [checked, disabled, , selected] = n.s;
+      if (role === 'checkbox' || role === 'radio') el.setAttribute('aria-checked', checked ? 'true' : 'false');
+      if (disabled) el.setAttribute('aria-disabled', 'true');
+      if (selected) el.setAttribute('aria-selected', 'true');
+      if (n.d) el.setAttribute('aria-description', n.d);
+      if (!role) {
+        el.textContent = n.n;  // static text reads as itself
+      } else if (n.n) {
+        el.setAttribute('aria-label', n.n);
+      }
+      if (role === 'button' || role === 'checkbox' || role === 'radio' || role === 'listitem') {
+        el.tabIndex = -1;
+        el.addEventListener('click', () => clock.schedule(M._vornic_activate(n.i)));
+      }
+      (n.c || []).forEach((c) => el.appendChild(this.node(c, n.b[0], n.b[1])));
+      return el;
+    },
+  };
 
   // ---- The frame clock: 30 frames a second while something moves, none while idle or hidden. ----
   const clock = {
