@@ -84,6 +84,8 @@ def main():
     press(wait_for("home card 詞彙題", named(Atspi.Role.PUSH_BUTTON, "詞彙題", contains=True)))
     press(wait_for("paper 110", named(Atspi.Role.LIST_ITEM, "110 年考古題", contains=True)))
     wait_for("the quiz's title", named(Atspi.Role.HEADING, "110年 詞彙題"))
+    if app_window().get_name() != "110年 詞彙題 - Vornic":
+        fail("the window title does not follow the screen: %r" % app_window().get_name())
     option = wait_for("option (D)", named(Atspi.Role.RADIO_BUTTON, "(D) confidence"))
     if option.get_state_set().contains(Atspi.StateType.CHECKED):
         fail("(D) is checked before it was chosen")

@@ -7,6 +7,7 @@
 #include "lib/btn/btn.h"
 #include "lib/inputData/catalogue.h"
 #include "lib/inputData/question_update.h"
+#include "main/accessible_focus.h"
 #include "main/preload.h"
 #include "main/screen_frame.h"
 #include "main/theme_colour.h"
@@ -117,6 +118,7 @@ std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
 
     // Android delivers its back key here; the desktop build sends Escape the same way.
     installBackKeyHandler(a);
+    followFocusRing(a);
     return app;
 }
 

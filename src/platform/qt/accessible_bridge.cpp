@@ -54,8 +54,12 @@ AccessibleBridge* AccessibleBridge::of(QObject* widget) {
 }
 
 bool AccessibleBridge::eventFilter(QObject* watched, QEvent* e) {
-    // Once the frame is painted, not in the middle of it.
-    if (watched == &widget_ && e->type() == QEvent::Paint && !pending_) {
+    // Once the frame is painted, not in the middle of it; and after input, which may change a
+    // state that looks no different (the window paints only what looks different).
+    auto t = e->type();
+    bool after = t == QEvent::Paint || t == QEvent::MouseButtonRelease || t == QEvent::KeyPress ||
+                 t == QEvent::KeyRelease || t == QEvent::Wheel;
+    if (watched == &widget_ && after && !pending_) {
         pending_ = true;
         QTimer::singleShot(0, this, [this] {
             pending_ = false;

@@ -20,6 +20,14 @@ expect-a11y button 詞彙題 完成度 0%
 expect-a11y button 設定
 expect-a11y button 更換類科
 expect-a11y-named
+# The focus ring is the screen reader's focus.
+key down
+wait 100
+expect-a11y button 詞彙題 完成度 0% | focused
+key down
+wait 200
+expect-a11y button 對話題 完成度 0% | focused
+expect-a11y button 詞彙題 完成度 0% | not-focused
 a11y-activate button 更換類科
 wait 300
 expect-scene covermenu
