@@ -5,10 +5,6 @@
 
 namespace app {
 
-engine::Color pageColour(const Globals& g) {
-    return g.isLightMode() ? engine::Color::grey(g.mainBgColor) : kDarkPage;
-}
-
 void fitTextWidth(engine::Text& text, double maxWidth, double step, int maxSteps) {
     for (int i = 0; i < maxSteps && text.contentWidth() > maxWidth; ++i) {
         text.setFontSize(text.style().size - step);

@@ -5,6 +5,7 @@
 #include "app_context.h"
 #include "lib/colours/contrast.h"
 #include "lib/colours/dark_frame.h"
+#include "lib/colours/theme_colours.h"
 
 namespace app {
 
@@ -14,7 +15,5 @@ engine::RectShape& addTopBar(App& app, const std::string& title, double x, engin
 // Lowers a title's font size by `step` while it is wider than maxWidth, at most maxSteps times.
 void fitTextWidth(engine::Text& text, double maxWidth, double step, int maxSteps);
 
-// The colour behind every scene: the grey level in light mode, the dark page colour otherwise.
-engine::Color pageColour(const Globals& g);
 
 }  // namespace app

@@ -62,24 +62,18 @@ engine::Color readableOn(engine::Color c, engine::Color background, double minCo
     return share ? mix(c, toward, *share) : toward;
 }
 
-LabelledFill labelledFillOnDark(engine::Color theme, engine::Color page, double labelContrast, double edgeContrast) {
-    theme.a = 1;
-    const engine::Color ink = page.withAlpha(1);
-    if (contrastWithWhite(theme) >= contrastRatio(ink, theme)) {
-        // A deep colour: a white label. Shade it darker for the label, then lighter for the
-        // edge, as far as the label allows.
-        engine::Color fill = theme.scaled(1 - darkeningForWhite(theme, labelContrast));
-        if (contrastRatio(fill, page) < edgeContrast) {
-            auto share = leastShare(fill, kWhite, [&](engine::Color m) { return contrastRatio(m, page) >= edgeContrast; });
-            engine::Color lighter = share ? mix(fill, kWhite, *share) : fill;
-            if (contrastWithWhite(lighter) >= labelContrast) fill = lighter;
-        }
-        return {fill, kWhite};
+engine::Color fillForWhiteLabel(engine::Color fill, engine::Color page, double labelContrast, double edgeContrast) {
+    fill.a = 1;
+    engine::Color f = fill.scaled(1 - darkeningForWhite(fill, labelContrast));
+    if (contrastRatio(f, page) >= edgeContrast) return f;
+    // Only a dark page gets here: the least lightening that lifts the fill off it, unless
+    // that would take the label below its contrast.
+    auto share = leastShare(f, kWhite, [&](engine::Color m) { return contrastRatio(m, page) >= edgeContrast; });
+    if (share) {
+        engine::Color lighter = mix(f, kWhite, *share);
+        if (contrastWithWhite(lighter) >= labelContrast) return lighter;
     }
-    // A light colour: the page's ink on it, which it already stands out from; lightened
-    // where the ink needs more.
-    auto share = leastShare(theme, kWhite, [&](engine::Color m) { return contrastRatio(m, ink) >= labelContrast; });
-    return {share ? mix(theme, kWhite, *share) : kWhite, ink};
+    return f;
 }
 
 }  // namespace app

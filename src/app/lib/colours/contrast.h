@@ -31,17 +31,10 @@ double darkeningForWhite(engine::Color fill, double minContrast);
 // keeps its hue as far as it can. A colour that cannot reach it comes back as white or black.
 engine::Color readableOn(engine::Color c, engine::Color background, double minContrast);
 
-// A filled control with a label on a page: the fill, and the label colour (white, or the
-// page's ink where white cannot read).
-struct LabelledFill {
-    engine::Color fill;
-    engine::Color label;
-};
-// The theme colour as the fill of a labelled control on a dark page: the label takes white
-// or the page colour, whichever reads better on the theme colour, and the fill is shaded
-// just far enough for the label to reach labelContrast and for the control to stand out
-// from the page by edgeContrast, keeping its hue.
-LabelledFill labelledFillOnDark(engine::Color theme, engine::Color page, double labelContrast = kSmallTextContrast,
+// A fill under a white label (a button, a bar, a band): the colour shaded, keeping its hue,
+// just far enough that white on it reaches labelContrast, and that it stands edgeContrast off
+// the page it lies on (which, on a dark page, may take it lighter again).
+engine::Color fillForWhiteLabel(engine::Color fill, engine::Color page, double labelContrast = kSmallTextContrast,
                                 double edgeContrast = kGraphicContrast);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "easing.h"
+#include "lib/colours/theme_colours.h"
 #include "lib/libWebView/dictionary_chooser.h"
 #include "native_control.h"
 #include "widgets/button.h"
@@ -153,7 +154,7 @@ void openPageOverlay(App& app, const std::string& url, PageOverlayOptions option
         return layer.add<engine::Button>(engine::Button::Options{
             .x = x, .y = bottom, .anchorX = 0, .anchorY = 0, .width = width, .height = barH, .label = label,
             .labelStyle = {engine::Font::SystemBold, 16}, .shape = engine::Button::Shape::Rect,
-            .normal = {g.theme(), {0, 0, 0, 0}, white, ""}, .pressed = {g.theme().scaled(0.8), {0, 0, 0, 0}, white, ""}});
+            .normal = {themeFill(g), {0, 0, 0, 0}, white, ""}, .pressed = {themeFill(g).scaled(0.8), {0, 0, 0, 0}, white, ""}});
     };
     auto& close = barButton(side, engine::Stage::kWidth - 2 * side, "返 回");
     close.name = "closePage";

@@ -55,7 +55,7 @@ void Gameover::create(engine::Group& view) {
 
     double top = g.topBgY0 + g.topBgY;
     auto& band = view.add<engine::RectShape>(160, top + kBandHeight / 2, engine::Stage::kWidth, kBandHeight);
-    band.fill = g.isLightMode() ? g.theme(0.85) : engine::Color::rgb255(52, 80, 120);
+    band.fill = themeFill(g);
     // The quiz took its start from the same clock: whole seconds since the app started.
     double nowSeconds = std::floor(app_.stage.clock().now() / 1000);
     double elapsed = elapsedSeconds(g.quizStartTime, nowSeconds);
@@ -150,7 +150,7 @@ void Gameover::showStars() {
 
 void Gameover::addButtons(engine::Group& view) {
     Globals& g = app_.g;
-    engine::Color fill = g.isLightMode() ? g.theme() : engine::Color::rgb255(52, 80, 120);
+    engine::Color fill = themeFill(g);
     double y = engine::Stage::kHeight - g.bottomHeight - 30;
     auto add = [&](double x, const std::string& label, bool active, const std::string& name) -> engine::Button& {
         engine::Color f = fill, ink{1, 1, 1, 1};

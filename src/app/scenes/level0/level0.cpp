@@ -191,11 +191,13 @@ void Level0::addCard(const CategoryRow& row, int position, double centreY, bool 
     auto& track = card.add<engine::RoundedRect>(trackLeft, rowY, trackW, 8, 4);
     track.anchorX = 0;
     track.fill = light ? engine::Color::grey(0.9) : engine::Color::rgb255(52, 58, 78);
+    track.name = "completionTrack";
     double fillW = trackW * completionFill(percent);
     if (fillW > 0) {
         auto& bar = card.add<engine::RoundedRect>(trackLeft, rowY, fillW, 8, 4);
         bar.anchorX = 0;
-        bar.fill = light ? g.theme() : engine::Color::rgb255(96, 150, 220);
+        // The theme colour in both modes, shaded where it would not stand out from the track.
+        bar.fill = themeMark(g, track.fill);
         bar.name = "completionFill";
     }
     auto& figure = card.add<engine::Text>(std::to_string(percent) + "%", kCardWidth / 2 - 9, rowY,

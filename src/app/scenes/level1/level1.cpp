@@ -108,7 +108,7 @@ void Level1::addTopControls(engine::Group& view) {
 void Level1::addContinueBar(engine::Group& view, double y, double h) {
     const Globals& g = app_.g;
     engine::Color white{1, 1, 1, 1};
-    engine::Color fill = g.isLightMode() ? g.theme() : engine::Color::rgb255(52, 80, 120);
+    engine::Color fill = themeFill(g);
     auto& bar = view.add<engine::Button>(engine::Button::Options{.x = 0,
                                                                  .y = y,
                                                                  .anchorX = 0,

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kBoxWidth = 272;
 constexpr double kHeaderHeight = 40;
+// The art's mist: neutral outlines that read on the light and the dark page.
+const engine::Color kEmptyStarOnDark = engine::Color::rgb255(0x7A, 0x85, 0x98);
 const engine::Color kClear{0, 0, 0, 0};
 const engine::Color kWhite{1, 1, 1, 1};
 
@@ -147,6 +149,9 @@ void Level1::openStarPanel(int row) {
             auto& icon = option.add<engine::Image>(s < level ? "images/star1.png" : "images/star2.png",
                                                    -kBoxWidth / 2 + 22 + s * 15, 0, 13, 13);
             icon.name = s < level ? "filledStar" : "emptyStar";
+            // The empty star's pale fill reads as a lit star on the dark panel: in the art's
+            // mist it stays an outline of one.
+            if (s >= level && !g.isLightMode()) icon.tint = kEmptyStarOnDark;
         }
         auto& label = addText(option, labels[level], -kBoxWidth / 2 + 70, 0, 13, look.ink);
         label.anchorX = 0;

@@ -181,7 +181,7 @@ void Quiz::buildNavigation(engine::Group& view) {
             .normal = {fill, {0, 0, 0, 0}, white, ""}, .pressed = {fill.scaled(0.8), {0, 0, 0, 0}, white, ""}});
         return b;
     };
-    engine::Color theme = g.isLightMode() ? g.theme() : g.theme().scaled(0.75);
+    engine::Color theme = themeFill(g);
     prevBtn_ = &make("上一題", w / 2, theme);
     endBtn_ = &make("結束測驗", w * 1.5, engine::Color::grey(g.isLightMode() ? 0.6 : 0.35));
     nextBtn_ = &make("下一題", w * 2.5, theme);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lib/alert/alert.h"
+#include "lib/colours/theme_colours.h"
 #include "lib/inputData/question_record.h"
 #include "lib/libWebView/web_dictionary.h"
 #include "lib/savePastExam/save_past_exam.h"
@@ -235,7 +236,7 @@ void Quiz::revealReference() {
     if (quiz::kindOf(rec) == quiz::QuestionKind::SelfAssessed) {
         const Globals& g = app_.g;
         double by = last + 40 * a;
-        engine::Color fill = g.isLightMode() ? g.theme() : g.theme().scaled(0.75);
+        engine::Color fill = themeFill(g);
         engine::Color white{1, 1, 1, 1};
         auto make = [&](const std::string& label, double x) -> engine::Button& {
             auto& b = content_->add<engine::Button>(engine::Button::Options{

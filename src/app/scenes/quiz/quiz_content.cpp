@@ -236,7 +236,7 @@ void Quiz::buildButtonsRow(const json::object& rec) {
 engine::Button& Quiz::middleButton(const std::string& label, engine::Handle<engine::Button>& slot) {
     if (auto* old = slot.get()) old->removeSelf();
     const Globals& g = app_.g;
-    engine::Color fill = g.isLightMode() ? g.theme() : g.theme().scaled(0.75);
+    engine::Color fill = themeFill(g);
     engine::Color white{1, 1, 1, 1};
     auto& b = content_->add<engine::Button>(engine::Button::Options{
         .x = 160, .y = buttonsRowY_, .width = 84, .height = 24, .label = label,

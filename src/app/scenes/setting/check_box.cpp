@@ -1,5 +1,8 @@
 #include "scenes/setting/check_box.h"
 
+#include "lib/colours/contrast.h"
+#include "lib/colours/dark_frame.h"
+
 namespace app {
 
 namespace {
@@ -14,7 +17,8 @@ CheckBox::CheckBox(engine::Group& parent, double x, double y, engine::Color them
     tick_ = &parent.add<engine::Line>(std::vector<engine::Point>{{-5, 0.5}, {-1.5, 4}, {5.5, -4}});
     tick_->x = x;
     tick_->y = y;
-    tick_->color = {1, 1, 1, 1};
+    // White where it reads on the fill (3:1, a mark), the page's ink on the lighter fills.
+    tick_->color = contrastWithWhite(theme) >= kGraphicContrast ? engine::Color{1, 1, 1, 1} : kDarkPage;
     tick_->width = 2.4;
     set(on);
 }

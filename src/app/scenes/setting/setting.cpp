@@ -37,7 +37,7 @@ void Setting::create(engine::Group& view) {
     Look look = lookFor(g);
     double panelH = kRows * rowH_ + 2 * kPanelPad;
     auto& panel = view.add<engine::Image>("images/settingRect5.png", 160, panelTop_ + panelH / 2, kPanelWidth, panelH);
-    if (!g.isLightMode()) panel.tint = engine::Color::rgb255(63, 75, 91);
+    if (!g.isLightMode()) panel.tint = panelColour();
     for (int i = 1; i < kRows; ++i) {
         double y = panelTop_ + kPanelPad + i * rowH_;
         auto& line = view.add<engine::Line>(std::vector<engine::Point>{{18, y}, {engine::Stage::kWidth - 18, y}});
@@ -82,6 +82,10 @@ void Setting::layoutRows() {
     if (panelTop_ + (kRows + 1) * rowH_ + 4 * kPanelPad + kTransferGap > bottom) {
         rowH_ = std::min(rowH_, withTransfer);
     }
+}
+
+engine::Color Setting::panelColour() const {
+    return app_.g.isLightMode() ? engine::Color{1, 1, 1, 1} : engine::Color::rgb255(63, 75, 91);
 }
 
 double Setting::rowY(int row) const { return panelTop_ + kPanelPad + (row - 0.5) * rowH_; }
@@ -139,7 +143,8 @@ void Setting::addLinkRow(engine::Group& view, int row, const std::string& text, 
 
 CheckBox& Setting::addCheckBox(engine::Group& view, int row, const CheckOption& option) {
     bool on = isTicked(option, app_.keys.readNumberOr0(option.key));
-    boxes_.push_back(std::make_unique<CheckBox>(view, kControlX, rowY(row), app_.g.theme(), on));
+    // The box's edge stands 3:1 off the panel, in the theme colour or a shade of it.
+    boxes_.push_back(std::make_unique<CheckBox>(view, kControlX, rowY(row), themeMark(app_.g, panelColour()), on));
     return *boxes_.back();
 }
 

@@ -31,6 +31,8 @@ private:
     void toggle(CheckBox& box, const CheckOption& option);
     void setDarkMode(bool dark);
     void openAppearance(int list);
+    // The panel behind the rows: the white card, or its dark-mode tint.
+    engine::Color panelColour() const;
 
     engine::Group* view_ = nullptr;
     std::vector<std::unique_ptr<CheckBox>> boxes_;
