@@ -32,10 +32,7 @@ std::optional<long long> recordYear(const json::object& record) {
 
 std::vector<RecordRef> categoryRecords(QuestionBanks& banks, const CategorySource& source) {
     std::vector<RecordRef> out;
-    auto take = [&out](const json::object& o) {
-        auto qq = o.find(field::kPassage);
-        out.push_back({&o, qq == o.end() ? nullptr : qq->value().if_string()});
-    };
+    auto take = [&out](const json::object& o) { out.push_back(referTo(o)); };
     auto takeAll = [&take](const json::array& records) {
         for (const auto& r : records) take(r.get_object());
     };
@@ -110,7 +107,7 @@ void keepFirstYears(json::array& records, double years) {
 }
 
 void keepFirstYears(std::vector<RecordRef>& records, double years) {
-    records.resize(firstYearsEnd(records.size(), years, [&](size_t i) { return yearOf(records[i].record); }));
+    records.resize(firstYearsEnd(records.size(), years, [&](size_t i) { return records[i].year; }));
 }
 
 double yearRangeSize(App& app) {
@@ -129,8 +126,8 @@ PaperSplit splitIntoPapers(const std::vector<RecordRef>& records, const std::str
     std::optional<long long> previous;
     size_t current = 0;
     for (const auto& r : records) {
-        auto year = yearOf(r.record);
-        if (!year) continue;
+        const auto& year = r.year;
+        if (!r.record || !year) continue;
         if (!previous || *year != *previous) {
             auto [it, isNew] = paperOfYear.try_emplace(*year, out.papers.size());
             if (isNew) {
@@ -185,11 +182,16 @@ CategoryPapers categoryPapers(App& app) {
     auto store = std::make_shared<RecordStore>();
     std::vector<RecordRef> records;
     if (source) {
-        records = categoryRecords(questionBanks(app), *source);
+        QuestionBanks& banks = questionBanks(app);
+        const FilledCategory& filled = banks.filledCategory(examType + "\n" + category, [&](FilledCategory& f) {
+            f.records = categoryRecords(banks, *source);
+            if (fillsDownPassages(category)) fillDownPassages(f.records);
+            if (fillsDownOptions(category)) fillDownOptions(f.records, f.store);
+        });
+        records = filled.records;
+        // The banks hold the filled records and the copies they refer to.
         store->keep = app.g.questionBanks;
     }
-    if (fillsDownPassages(category)) fillDownPassages(records);
-    if (fillsDownOptions(category)) fillDownOptions(records, *store);
     double years = yearRangeSize(app);
     if (app.keys.readNumberOr0("setting_selectRange") == 1) keepFirstYears(records, years);
 

@@ -285,6 +285,17 @@ const DecodedBank& QuestionBanks::bank(const std::string& fileName) {
     return banks_.emplace(fileName, std::move(decoded)).first->second;
 }
 
+const FilledCategory& QuestionBanks::filledCategory(const std::string& key,
+                                                   const std::function<void(FilledCategory&)>& make) {
+    auto it = filled_.find(key);
+    if (it == filled_.end()) {
+        auto made = std::make_unique<FilledCategory>();
+        make(*made);
+        it = filled_.emplace(key, std::move(made)).first;
+    }
+    return *it->second;
+}
+
 QuestionBanks& questionBanks(App& app) {
     const std::string& dir = app.options.banksDir;
     if (!app.g.questionBanks || app.g.questionBanks->origin() != dir) {

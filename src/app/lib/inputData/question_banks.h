@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_context.h"
+#include "record_ref.h"
 
 namespace app {
 
@@ -102,12 +103,16 @@ public:
 
     const DecodedBank& bank(const std::string& fileName);
     const std::string& origin() const { return origin_; }
+    // The filled records of the category under `key`, made by `make` the first time.
+    const FilledCategory& filledCategory(const std::string& key, const std::function<void(FilledCategory&)>& make);
 
 private:
     BankReader reader_;
     std::function<void(const std::string&)> log_;
     std::string origin_;
     std::map<std::string, DecodedBank, std::less<>> banks_;
+    // Refer into banks_, which never moves a bank once decoded.
+    std::map<std::string, std::unique_ptr<FilledCategory>, std::less<>> filled_;
 };
 
 // The app's banks: the folder of LaunchOptions::banksDir when set, else the shipped

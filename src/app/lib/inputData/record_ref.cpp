@@ -1,5 +1,6 @@
 #include "record_ref.h"
 
+#include "examination_questions.h"
 #include "question_record.h"
 
 namespace app {
@@ -20,12 +21,21 @@ json::object RecordRef::copy() const {
     return out;
 }
 
+RecordRef referTo(const json::object& record) {
+    RecordRef r{&record, ownPassage(record)};
+    r.id = questionIdView(record);
+    r.year = recordYear(record);
+    r.offered = offeredInSets(record);
+    r.hasSubject = record.contains(field::kSubject);
+    return r;
+}
+
 std::vector<RecordRef> referTo(const json::array& records) {
     std::vector<RecordRef> out;
     out.reserve(records.size());
     for (const auto& v : records) {
         const json::object* o = v.if_object();
-        out.push_back({o, o ? ownPassage(*o) : nullptr});
+        out.push_back(o ? referTo(*o) : RecordRef{});
     }
     return out;
 }

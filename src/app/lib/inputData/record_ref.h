@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace json = boost::json;
 struct RecordRef {
     const json::object* record = nullptr;
     const json::string* passage = nullptr;  // null when it carries none
+    // Read once from the record: a long bank does not fit the processor's caches, so what
+    // every entry of the list asks of each record is kept beside the reference.
+    std::string_view id;       // N, or "" when it has none
+    std::optional<long long> year;  // ZZ as a whole number
+    bool offered = false;      // can be in a set (offeredInSets)
+    bool hasSubject = false;   // carries a 科目
 
     const json::object& operator*() const { return *record; }
     const json::object* operator->() const { return record; }
@@ -26,6 +33,8 @@ struct RecordRef {
     json::object copy() const;
 };
 
+// A reference to the record with its own passage.
+RecordRef referTo(const json::object& record);
 // The objects of an array referred to in order, each with its own passage; a value that is
 // no object gets a null record.
 std::vector<RecordRef> referTo(const json::array& records);
@@ -37,6 +46,13 @@ struct RecordStore {
     std::shared_ptr<const void> keep;
     std::deque<json::array> records;
     std::deque<json::string> passages;
+};
+
+// A category's records with passages and word lists filled down. The banks never change while
+// the app runs, so this is made once per category; its store holds the changed copies.
+struct FilledCategory {
+    std::vector<RecordRef> records;
+    RecordStore store;
 };
 
 }  // namespace app

@@ -73,10 +73,9 @@ void putSubjectBeforePassage(json::object& record) {
 RowFigures figuresOf(std::span<const RecordRef> records, const QuestionMarks& marks) {
     RowFigures f;
     for (const auto& r : records) {
-        std::string_view id = questionIdView(*r);
-        f.hearts += marks.hasHeart(id);
-        f.notes += marks.hasNote(id);
-        f.stars += marks.starsOf(id);
+        f.hearts += marks.hasHeart(r.id);
+        f.notes += marks.hasNote(r.id);
+        f.stars += marks.starsOf(r.id);
     }
     f.maxStars = kMaxStars * static_cast<double>(records.size());
     return f;
@@ -97,8 +96,10 @@ PaperList listPapers(CategoryPapers table, const std::vector<PaperEntry>& entrie
         if (found == byCode.end() || found->second->records.size() < 2) continue;
         size_t begin = out.records.size();
         for (RecordRef r : found->second->records) {
-            if (!r.record || !offeredInSets(*r)) continue;
-            if (auto p = passageWithSubject(*r, r.passageText())) r.passage = &out.store->passages.emplace_back(*p);
+            if (!r.record || !r.offered) continue;
+            if (r.hasSubject) {
+                if (auto p = passageWithSubject(*r, r.passageText())) r.passage = &out.store->passages.emplace_back(*p);
+            }
             out.records.push_back(r);
         }
         ranges.push_back({begin, out.records.size()});

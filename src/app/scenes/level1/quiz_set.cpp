@@ -37,7 +37,10 @@ std::vector<std::pair<size_t, size_t>> groupsBy(size_t size, PassageAt passageAt
 }  // namespace
 
 bool keptByMode(const json::object& record, SetMode mode, int starLevel, const QuestionMarks& marks) {
-    std::string_view id = questionIdView(record);
+    return keptByMode(questionIdView(record), mode, starLevel, marks);
+}
+
+bool keptByMode(std::string_view id, SetMode mode, int starLevel, const QuestionMarks& marks) {
     switch (mode) {
     case SetMode::Ordinary: return true;
     case SetMode::Hearts: return marks.hasHeart(id);
@@ -94,8 +97,8 @@ json::array assembleQuizSet(std::span<const RecordRef> pool, const SetRequest& r
     std::vector<Pick> set;
     set.reserve(pool.size());
     for (const auto& r : pool) {
-        if (!keptByMode(*r, request.mode, request.starLevel, marks)) continue;
-        bool hidden = marks.isHidden(questionIdView(*r));
+        if (!keptByMode(r.id, request.mode, request.starLevel, marks)) continue;
+        bool hidden = marks.isHidden(r.id);
         if (hidden && !reviewOfMarks) continue;
         set.push_back({&r, hidden});
     }
@@ -149,7 +152,7 @@ json::array assembleQuizSet(const json::array& pool, const SetRequest& request, 
 
 int starLevelCount(std::span<const RecordRef> records, int starLevel, const QuestionMarks& marks) {
     int n = 0;
-    for (const auto& r : records) n += keptByMode(*r, SetMode::Stars, starLevel, marks);
+    for (const auto& r : records) n += keptByMode(r.id, SetMode::Stars, starLevel, marks);
     return n;
 }
 

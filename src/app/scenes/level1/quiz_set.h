@@ -21,6 +21,7 @@ inline constexpr size_t kRandomSetSize = 80;
 
 // Whether a question belongs to a set of the mode (before hidden questions are dealt with).
 bool keptByMode(const json::object& record, SetMode mode, int starLevel, const QuestionMarks& marks);
+bool keptByMode(std::string_view id, SetMode mode, int starLevel, const QuestionMarks& marks);
 
 // Passage groups, as index ranges [begin, end): a new group starts at the first record, at
 // a record without a passage, and where the passage changes.

@@ -184,7 +184,7 @@ void Level1::confirmReset(int row, ProgressStore::Table table) {
         if (button != 1 || !alive) return;
         // The marks of the list point into the table: they are read anew with the list below.
         json::object& marks = app_.progress.edit(table);
-        for (const auto& r : rowRecords(row)) marks.erase(questionIdView(*r));
+        for (const auto& r : rowRecords(row)) marks.erase(r.id);
         app_.progress.save(table);
         rememberRow(row);
         // Built anew, so every figure and the completion file follow the reset.
