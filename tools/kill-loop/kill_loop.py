@@ -9,6 +9,12 @@ writes left) and checks that no temporary file remains.
 
     tools/kill-loop/kill_loop.py build/src/platform/qt/vornic [--rounds 300] [--seed 1]
 
+With --quizzes, each round takes whole 80-question quizzes instead (a new one, or the stored
+one continued where it stopped), kills the app at a random moment, starts it once more and
+checks what the answers left: torn files, leftovers, answers counted twice or lost, stars and
+hearts that do not follow from the answers given, and quiz records lost or kept twice (see
+quiz_rounds.py).
+
 Exit status 0 when every check held. Not a test of the suite: it takes minutes.
 """
 import argparse
@@ -99,7 +105,11 @@ def main():
     ap.add_argument("--rounds", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--max-delay", type=float, default=1.5, help="longest run before the kill, in seconds")
+    ap.add_argument("--quizzes", action="store_true", help="kill whole quizzes with continues")
     args = ap.parse_args()
+    if args.quizzes:
+        from quiz_rounds import run_quiz_rounds
+        return run_quiz_rounds(args.app, args.rounds, args.seed, args.max_delay, torn_files, temporaries)
     rng = random.Random(args.seed)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
