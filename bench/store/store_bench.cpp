@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -83,16 +84,31 @@ void fillDocuments(const QString& dir, size_t count) {
     writeFile(dir, keys::kRandomAnswer, "1");
 }
 
+// Times every documents write.
+class TimedPlatform : public vornicqt::HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    double writeMs = 0;
+    int writes = 0;
+    bool writeDocument(const std::string& name, const std::string& data) override {
+        auto t0 = std::chrono::steady_clock::now();
+        bool ok = HeadlessPlatform::writeDocument(name, data);
+        writeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++writes;
+        return ok;
+    }
+};
+
 struct Rig {
     QTemporaryDir docs;
-    std::unique_ptr<vornicqt::HeadlessPlatform> platform;
+    std::unique_ptr<TimedPlatform> platform;
     std::unique_ptr<engine::Stage> stage;
     std::unique_ptr<App> app;
     double now = 0;
 
     explicit Rig(size_t count) {
         fillDocuments(docs.path(), count);
-        platform = std::make_unique<vornicqt::HeadlessPlatform>(
+        platform = std::make_unique<TimedPlatform>(
             vornicqt::QtPlatformConfig{docs.path(), VORNIC_RESOURCES, "Linux", {}, 30000, 60000});
         stage = std::make_unique<engine::Stage>(*platform);
         launch();
@@ -124,7 +140,7 @@ struct Rig {
         stage->touch({engine::TouchPhase::Ended, p, p, 1, now + 30});
         return true;
     }
-    // A quiz of the shipped 學測 詞彙題 questions that the folder holds (80 at most).
+    // A quiz of 80 shipped 學測 詞彙題 questions (their ids are among the stored ones).
     void startQuiz() {
         chooseCategory();
         app->g.select1 = "詞彙題";
@@ -136,6 +152,9 @@ struct Rig {
         for (const auto& r : bank.as_array()) {
             if (set.size() == 80) break;
             const json::object& o = r.as_object();
+            // The vocabulary questions: short, so that every option shows without scrolling.
+            auto type = o.find("Type");
+            if (type == o.end() || !type->value().is_number() || type->value().to_number<double>() != 1) continue;
             if (o.contains("A") && o.contains("R") && o.at("R").as_string().size() == 1) set.push_back(r);
         }
         app->g.quizArray = std::move(set);
@@ -183,12 +202,24 @@ void answer(benchmark::State& state) {
     Rig rig(static_cast<size_t>(state.range(0)));
     rig.startQuiz();
     int answered = 0;
+    std::string counted = rig.app->g.sumAllNum;
+    double writeMs = 0;
+    int writes = 0;
     for (auto _ : state) {
+        rig.platform->writeMs = 0;
+        rig.platform->writes = 0;
         if (!rig.tap(answered % 2 ? "optionA" : "optionB")) {
             state.SkipWithError("no option");
             break;
         }
         state.PauseTiming();
+        if (rig.app->g.sumAllNum == counted) {
+            state.SkipWithError("the tap answered nothing");
+            break;
+        }
+        counted = rig.app->g.sumAllNum;
+        writeMs += rig.platform->writeMs;
+        writes += rig.platform->writes;
         if (++answered == 80) {
             rig.startQuiz();
             answered = 0;
@@ -198,6 +229,9 @@ void answer(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
+    // The part of an answer spent writing files, and how many it writes.
+    state.counters["write_ms"] = benchmark::Counter(writeMs, benchmark::Counter::kAvgIterations);
+    state.counters["writes"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
 }
 
 void startApp(benchmark::State& state) {

@@ -17,7 +17,11 @@ struct Launch {
     engine::Stage stage{platform};
     std::shared_ptr<App> app;
     explicit Launch(double at) { platform.wallMs = at; }
-    void start() { app = startApp(stage, LaunchOptions{}); }
+    // Up to the first screen: the progress store reads (and checks) its tables before it.
+    void start() {
+        app = startApp(stage, LaunchOptions{});
+        for (double t = 0; t <= 400; t += engine::Clock::kFrameMs) stage.tick(t);
+    }
     std::vector<std::string> alertTitles() const {
         std::vector<std::string> t;
         for (const auto& a : platform.alerts) t.push_back(a.title);

@@ -236,7 +236,7 @@ TEST(QuizScene, TheAutomaticMoveAfterAnAnswerWritesThePositionOnce) {
     l.advance(400);
     EXPECT_EQ(l.counter(), "2/3");
     EXPECT_EQ(l.writes(tables::kRepliedOptions), 2);
-    EXPECT_EQ(l.writes(tables::kContinueQuiz), 2) << "the answer, then the new position";
+    EXPECT_EQ(l.writes(tables::kContinueQuiz), 1) << "the answer and the new position, in one write";
 }
 
 TEST(QuizScene, AFailedContinueWriteIsTriedAgainAtTheNextChange) {

@@ -15,7 +15,16 @@ constexpr double kRestoredToastMs = 500;
 void protectProgress(App& app) {
     double now = app.platform.nowMs();
     // Recovery first: the snapshot then keeps the restored tables, not the broken ones.
-    auto recoveries = recoverBrokenTables(app.platform, now);
+    // The progress store's tables are checked as the store reads them, once per run.
+    auto recoveries = recoverBrokenTables(app.platform, now, [&app](const std::string& n) { return app.progress.keeps(n); });
+    app.progress.onBroken = [&app](const std::string& name) {
+        auto r = recoverBrokenTable(app.platform, name, app.platform.nowMs());
+        if (!r) return false;
+        std::vector<Recovery> one{*r};
+        if (auto toast = restoredToast(one)) app.stage.clock().timer(kRestoredToastMs, [&app, text = *toast] { alert2(app, text); });
+        if (auto lost = lostTablesMessage(one)) app.platform.showAlert(kLostTablesTitle, *lost, {"確定"}, {});
+        return r->snapshot.has_value();
+    };
     auto daily = takeDailySnapshot(app.platform, now);
     auto restored = restoredNotice(recoveries);
     if (restored.toast) {

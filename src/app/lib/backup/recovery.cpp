@@ -29,27 +29,33 @@ std::string brokenKeepName(const engine::Platform& platform, const std::string& 
     return candidate;
 }
 
-std::vector<Recovery> recoverBrokenTables(engine::Platform& platform, double nowMs) {
+std::optional<Recovery> recoverBrokenTable(engine::Platform& platform, const std::string& name, double nowMs) {
+    std::string kept = brokenKeepName(platform, name, nowMs);
+    // Moved aside first: whatever happens next, the broken bytes are never overwritten.
+    if (!platform.renameDocument(name, kept)) {
+        platform.log(name + " does not decode and could not be kept aside; left as it is");
+        return std::nullopt;
+    }
+    platform.log(name + " does not decode: kept as " + kept);
+    Recovery r{name, kept, std::nullopt};
+    if (auto copy = newestSoundCopy(platform, name)) {
+        if (platform.writeDocument(name, copy->text)) {
+            platform.log(name + " restored from the snapshot " + copy->snapshot);
+            r.snapshot = copy->snapshot;
+        }
+    }
+    return r;
+}
+
+std::vector<Recovery> recoverBrokenTables(engine::Platform& platform, double nowMs,
+                                          const std::function<bool(const std::string&)>& checkedOnRead) {
     std::vector<Recovery> out;
     for (const auto& name : progressFileNames(platform)) {
         if (!isProgressTable(name) || !platform.documentExists(name)) continue;
+        if (checkedOnRead && checkedOnRead(name)) continue;
         auto text = platform.readDocument(name, progressReadCap(name));
         if (text && readableProgress(name, *text)) continue;
-        std::string kept = brokenKeepName(platform, name, nowMs);
-        // Moved aside first: whatever happens next, the broken bytes are never overwritten.
-        if (!platform.renameDocument(name, kept)) {
-            platform.log(name + " does not decode and could not be kept aside; left as it is");
-            continue;
-        }
-        platform.log(name + " does not decode: kept as " + kept);
-        Recovery r{name, kept, std::nullopt};
-        if (auto copy = newestSoundCopy(platform, name)) {
-            if (platform.writeDocument(name, copy->text)) {
-                platform.log(name + " restored from the snapshot " + copy->snapshot);
-                r.snapshot = copy->snapshot;
-            }
-        }
-        out.push_back(std::move(r));
+        if (auto r = recoverBrokenTable(platform, name, nowMs)) out.push_back(std::move(*r));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ struct Recovery {
 // name (before anything may write its place) and, where a snapshot holds a sound copy,
 // restored from the newest one. A table that cannot even be moved aside is left as it is
 // and not listed.
-std::vector<Recovery> recoverBrokenTables(engine::Platform& platform, double nowMs);
+// Tables for which checkedOnRead holds are left to whoever reads them (the progress store,
+// which parses them once per run and calls recoverBrokenTable when one does not decode).
+std::vector<Recovery> recoverBrokenTables(engine::Platform& platform, double nowMs,
+                                          const std::function<bool(const std::string&)>& checkedOnRead = {});
+// One table that is there but does not decode: moved aside and, where a snapshot holds a
+// sound copy, restored from the newest one. Nothing when it cannot even be moved aside.
+std::optional<Recovery> recoverBrokenTable(engine::Platform& platform, const std::string& name, double nowMs);
 
 }  // namespace app

@@ -37,6 +37,19 @@ std::optional<json::value> JsonStore::load(const std::string& name, std::size_t 
     return v;
 }
 
+std::optional<json::value> JsonStore::load(const std::string& name, std::size_t maxBytes, bool& broken) const {
+    auto text = unsaved_->read(platform_, name, maxBytes);
+    broken = false;
+    if (!text) {
+        broken = platform_.documentExists(name);
+        return std::nullopt;
+    }
+    auto v = parseJson(*text);
+    broken = !v;
+    if (!v || v->is_null()) return std::nullopt;
+    return v;
+}
+
 bool JsonStore::save(const std::string& name, const std::optional<json::value>& table) {
     // Boost.JSON writes doubles in their shortest exact form, so numbers read back equal.
     return unsaved_->write(platform_, name, json::serialize(table ? *table : json::value(nullptr)));

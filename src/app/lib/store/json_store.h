@@ -29,6 +29,9 @@ public:
     // Nothing when the file is missing, broken, does not decode, or holds null. A file longer
     // than maxBytes is broken: a table known to be small passes a tighter cap.
     std::optional<json::value> load(const std::string& name, std::size_t maxBytes = kMaxTableFileBytes) const;
+    // The same, telling apart a file that is there but broken (longer than the cap, or text
+    // that does not decode) from one that is missing or holds null.
+    std::optional<json::value> load(const std::string& name, std::size_t maxBytes, bool& broken) const;
     // A table kept as an object: anything else (missing, broken, a list) reads as empty.
     json::object loadObject(const std::string& name) const;
     // Replaces the whole file; saving nothing clears it so that the next load returns nothing.

@@ -14,10 +14,23 @@ const char* ProgressStore::fileOf(Table t) {
     return tables::kSaveProgress;
 }
 
+bool ProgressStore::keeps(const std::string& fileName) {
+    for (Table t : {Table::Stars, Table::Hearts, Table::Notes}) {
+        if (fileName == fileOf(t)) return true;
+    }
+    return false;
+}
+
+void ProgressStore::preload() {
+    for (Table t : {Table::Stars, Table::Hearts, Table::Notes}) held(t);
+}
+
 json::object& ProgressStore::held(Table t) {
     if (!loaded_[index(t)]) {
         const progress::TableRule* rule = progress::tableRule(fileOf(t));
-        auto stored = files_.load(fileOf(t), rule->maxBytes);
+        bool broken = false;
+        auto stored = files_.load(fileOf(t), rule->maxBytes, broken);
+        if (broken && onBroken && onBroken(fileOf(t))) stored = files_.load(fileOf(t), rule->maxBytes);
         adopt(t, stored ? std::move(*stored) : json::value(nullptr));
     }
     return tables_[index(t)];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ public:
     ProgressStore& operator=(const ProgressStore&) = delete;
 
     static const char* fileOf(Table t);
+    // Whether the name is one of the tables kept here.
+    static bool keeps(const std::string& fileName);
+
+    // Called when a table is there but does not decode, before it is read as empty; true when
+    // the file was put right (restored from a snapshot), so that it is read again.
+    std::function<bool(const std::string& fileName)> onBroken;
+    // Reads every table now (start-up does it while the first screen is still to come).
+    void preload();
 
     // The table as the app reads it (progress_schema's readTable): empty when the file is
     // missing or broken.

@@ -31,6 +31,8 @@ void Quiz::create(engine::Group& view) {
 }
 
 void Quiz::hide() {
+    // What the next frame would have written, written now.
+    if (settlePending_) settleAnswer();
     if (auto* overlay = app_.g.formGroup.get()) overlay->removeSelf();
     app_.g.formGroup.reset();
 }

@@ -61,6 +61,9 @@ private:
     quiz::AnswerRecord answerRecord(const quiz::AnswerEffects& e, const std::string& id);
     void answer(const quiz::AnswerEffects& e, const json::object& rec);
     void writeReplies();
+    void writeSummary();
+    void writeWrongList();
+    void settleSoon();
     void settleAnswer();
     void drawMarks(const quiz::Marking& m);
     // quiz_accessible.cpp: the option rows as a screen reader reads them, with the marks.
@@ -116,6 +119,7 @@ private:
     long long writtenWrong_ = -1;  // entries of the wrong list last written; -1 none yet
     std::string writtenReplies_;   // the reply map and the position file as last written
     std::string writtenQuiz_;
+    bool settlePending_ = false;  // an answer's reply map and wrong list wait for the next frame
 
     // Swipes: one move per touch, within 500 ms of its start.
     bool swipeArmed_ = true;

@@ -118,8 +118,13 @@ void Quiz::evaluate(bool fresh) {
         }
         if (!fresh && !quiz::fieldText(rec, field::kReference).empty()) revealReference();
     }
-    writeProgress();
-    settleAnswer();
+    if (fresh && state_.lastAnswer) {
+        // The answer's own writes end with its changes; the files that only follow from them
+        // wait for the next frame (a stop before it leaves the answer for start-up to complete).
+        settleSoon();
+    } else {
+        writeProgress();
+    }
     if (fresh && app_.keys.readNumberOr0(keys::kAutoNextQuestion) == 1) {
         if (state_.position < count()) {
             moveTo(state_.position + 1, 1);
@@ -185,11 +190,21 @@ void Quiz::answer(const quiz::AnswerEffects& e, const json::object& rec) {
     state_.appliedAnswer = state_.position;
 }
 
+void Quiz::settleSoon() {
+    settlePending_ = true;
+    timers().timer(0, [this] { settleAnswer(); });
+}
+
 void Quiz::settleAnswer() {
-    // The summary now names the answer as complete: the reply map goes back to replies alone.
-    if (!state_.lastAnswer || state_.appliedAnswer != state_.lastAnswer->position) return;
-    state_.lastAnswer.reset();
-    writeReplies();
+    settlePending_ = false;
+    // The summary names the answer as complete; then the reply map goes back to replies
+    // alone, and the wrong list (which a continue can also work out from the replies) follows.
+    writeSummary();
+    if (state_.lastAnswer && state_.appliedAnswer == state_.lastAnswer->position) {
+        state_.lastAnswer.reset();
+        writeReplies();
+    }
+    writeWrongList();
 }
 
 void Quiz::writeReplies() {
@@ -200,18 +215,24 @@ void Quiz::writeReplies() {
 }
 
 void Quiz::writeProgress() {
-    const Globals& g = app_.g;
     // Each file is written only when what it holds changed: moving to another question
     // changes only the position, and the automatic move after an answer changes nothing else.
     // A write that fails is tried again next time.
-    auto writeIfChanged = [this](const std::string& name, const json::value& table, std::string& written) {
-        std::string text = json::serialize(table);
-        if (text == written) return;
-        if (app_.tables.save(name, table)) written = std::move(text);
-    };
     // The reply map first: continuing trusts it over the counts written after it.
     writeReplies();
-    writeIfChanged(tables::kContinueQuiz, quiz::quizJson(state_, g.select0.value_or(""), g.select1), writtenQuiz_);
+    writeSummary();
+    writeWrongList();
+}
+
+void Quiz::writeSummary() {
+    const Globals& g = app_.g;
+    json::value summary = quiz::quizJson(state_, g.select0.value_or(""), g.select1);
+    std::string text = json::serialize(summary);
+    if (text == writtenQuiz_) return;
+    if (app_.tables.save(tables::kContinueQuiz, summary)) writtenQuiz_ = std::move(text);
+}
+
+void Quiz::writeWrongList() {
     // The wrong list only grows, and it is the largest of the three (whole records): it is
     // written when it changed, and once on entry over whatever an older quiz left.
     if (static_cast<long long>(state_.wrong.size()) != writtenWrong_) {
@@ -274,8 +295,7 @@ void Quiz::selfAssess(bool remembered) {
     state_.replies[state_.position] = {remembered ? quiz::kRemembered : quiz::kForgotten};
     // The reply and what it changes are written before the changes, as for any answer.
     answer(quiz::effectsOfSelfAssessment(remembered), record());
-    writeProgress();
-    settleAnswer();
+    settleSoon();
     rememberBtn_->enabled = forgetBtn_->enabled = false;
     rememberBtn_->alpha = forgetBtn_->alpha = 0.15;
     engine::Button* chosen = remembered ? rememberBtn_ : forgetBtn_;
