@@ -104,7 +104,7 @@ std::unique_ptr<App> startApp(engine::Stage& stage, LaunchOptions options) {
     // The timer's wait is used to read what the first screens need.
     timers.timer(kPreloadMs, [&a] { preloadFirstScreens(a); });
     // The progress tables are read (and checked) while the first screen is still to come.
-    timers.timer(100, [&a] { a.progress.preload(); });
+    timers.timer(100, [&a] { checkKeptTables(a); });
     timers.timer(400, [&a] {
         computeBottomBand(a.g, a.platform);
         a.gotoScene(firstSceneName(a));

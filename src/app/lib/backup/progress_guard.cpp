@@ -10,6 +10,24 @@ namespace app {
 namespace {
 // After the first scene (400 ms), so the toast is not hidden behind the screen's first frame.
 constexpr double kRestoredToastMs = 500;
+
+void tellRecoveries(App& app, const std::vector<Recovery>& recoveries) {
+    auto restored = restoredNotice(recoveries);
+    if (restored.toast) {
+        app.stage.clock().timer(kRestoredToastMs, [&app, text = *restored.toast] { alert2(app, text); });
+    }
+    if (restored.alert) app.platform.showAlert(kRestoredTitle, *restored.alert, {"確定"}, {});
+    // Told once, at the launch that met it, as a failed save is.
+    if (auto lost = lostTablesMessage(recoveries)) app.platform.showAlert(kLostTablesTitle, *lost, {"確定"}, {});
+}
+
+// A kept table that does not decode, as the store met it: true when it came back.
+bool recoverKept(App& app, const std::string& name, std::vector<Recovery>& found) {
+    auto r = recoverBrokenTable(app.platform, name, app.platform.nowMs());
+    if (!r) return false;
+    found.push_back(*r);
+    return r->snapshot.has_value();
+}
 }  // namespace
 
 void protectProgress(App& app) {
@@ -18,22 +36,24 @@ void protectProgress(App& app) {
     // The progress store's tables are checked as the store reads them, once per run.
     auto recoveries = recoverBrokenTables(app.platform, now, [&app](const std::string& n) { return app.progress.keeps(n); });
     app.progress.onBroken = [&app](const std::string& name) {
-        auto r = recoverBrokenTable(app.platform, name, app.platform.nowMs());
-        if (!r) return false;
-        std::vector<Recovery> one{*r};
-        if (auto toast = restoredToast(one)) app.stage.clock().timer(kRestoredToastMs, [&app, text = *toast] { alert2(app, text); });
-        if (auto lost = lostTablesMessage(one)) app.platform.showAlert(kLostTablesTitle, *lost, {"確定"}, {});
-        return r->snapshot.has_value();
+        std::vector<Recovery> found;
+        bool restored = recoverKept(app, name, found);
+        tellRecoveries(app, found);
+        return restored;
     };
     auto daily = takeDailySnapshot(app.platform, now);
-    auto restored = restoredNotice(recoveries);
-    if (restored.toast) {
-        app.stage.clock().timer(kRestoredToastMs, [&app, text = *restored.toast] { alert2(app, text); });
-    }
-    if (restored.alert) app.platform.showAlert(kRestoredTitle, *restored.alert, {"確定"}, {});
-    // Told once, at the launch that met it, as a failed save is.
-    if (auto lost = lostTablesMessage(recoveries)) app.platform.showAlert(kLostTablesTitle, *lost, {"確定"}, {});
+    tellRecoveries(app, recoveries);
     if (daily == DailySnapshot::Failed) app.platform.showAlert(kSnapshotFailedTitle, kSnapshotFailedMessage, {"確定"}, {});
+}
+
+void checkKeptTables(App& app) {
+    // Read together, the tables are told together, as start-up tells the others.
+    std::vector<Recovery> found;
+    auto one = std::move(app.progress.onBroken);
+    app.progress.onBroken = [&app, &found](const std::string& name) { return recoverKept(app, name, found); };
+    app.progress.preload();
+    app.progress.onBroken = std::move(one);
+    tellRecoveries(app, found);
 }
 
 }  // namespace app
