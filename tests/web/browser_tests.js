@@ -105,6 +105,38 @@ module.exports = {
     }
   },
 
+  async theDailyUpdateComesThroughFetchWithTheDesktopsCaps(env) {
+    const update = '{"e5_110_11":{"QQ":"A corrected passage."}}';
+    const cases = [
+      { name: 'taken', route: { body: update }, stored: update },
+      { name: 'a web page', route: { type: 'text/html', body: update }, stored: null, log: 'content type' },
+      // localhost is another origin than 127.0.0.1, and that server would answer.
+      { name: 'a redirect elsewhere', route: { status: 302, headers: { Location: 'LOCALHOST/cs/moved.json' } },
+        stored: null, log: 'redirected to another origin' },
+      { name: 'a failed status', route: { status: 500, body: update }, stored: null, log: 'status 500' },
+    ];
+    for (const c of cases) {
+      const route = { ...c.route, headers: { ...(c.route.headers || {}) } };
+      if (route.headers.Location) route.headers.Location = route.headers.Location.replace('LOCALHOST',
+        env.server.url.replace('127.0.0.1', 'localhost').replace(/\/$/, ''));
+      env.server.routes = { '/cs/Tolvaren/question.json': route,
+        '/cs/moved.json': { body: update, headers: { 'Access-Control-Allow-Origin': '*' } } };
+      const ctx = await env.browser.newContext(env.phone);
+      try {
+        const page = await open(env, ctx, '?content-server=' + encodeURIComponent(env.server.url + 'cs'));
+        await started(page);
+        await page.waitForTimeout(1500);
+        const got = await page.evaluate(() => window.vornicTest.readDocument('downloadedQuestions.json'));
+        if (got !== c.stored) return `${c.name}: downloadedQuestions.json holds ${JSON.stringify(got)}`;
+        const log = await page.evaluate(() => window.vornicTest.log.join('\n'));
+        if (c.log && !log.includes(c.log)) return `${c.name}: no log line with "${c.log}" in ${log}`;
+      } finally {
+        await ctx.close();
+        env.server.routes = {};
+      }
+    }
+  },
+
   async chromiumFindsNoInstallabilityErrors(env) {
     // A private window is never installable: a profile on disk.
     const dir = env.tmpDir();

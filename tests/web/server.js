@@ -16,6 +16,14 @@ function serve(root, port = 0) {
   const sockets = new Set();
   const handler = (req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
+    // Answers a test sets up (a content server), before the site's files.
+    const route = served.routes[url.pathname];
+    if (route) {
+      served.requests.push(url.pathname);
+      res.writeHead(route.status || 200, { 'Content-Type': route.type || 'application/json', ...(route.headers || {}) });
+      res.end(route.body || '');
+      return;
+    }
     let rel = decodeURIComponent(url.pathname);
     if (rel.endsWith('/')) rel += 'index.html';
     const file = path.join(root, path.normalize(rel));
@@ -28,7 +36,7 @@ function serve(root, port = 0) {
       res.end(body);
     });
   };
-  const served = { requests: [] };
+  const served = { requests: [], routes: {} };
   return new Promise((resolve) => {
     let server = http.createServer(handler);
     const track = (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); };

@@ -149,6 +149,8 @@
     rasters: new Map(),   // path|tint|grey|pixels -> canvas
     begin(r, g, b) {
       const ctx = this.ctx;
+      // The page's own dialogs follow the app's dark mode, told by the colour behind the scenes.
+      document.body.dataset.dark = r < 0.5 ? '1' : '0';
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = rgba([r, g, b, 1]);
