@@ -358,6 +358,44 @@ std::vector<std::string> unnamedControls(const AccessibleNode& root) {
     return out;
 }
 
+namespace {
+
+struct Target {
+    const AccessibleNode* node;
+    bool inlineWord;
+};
+
+void collectTargets(const AccessibleNode& n, bool insideText, std::vector<Target>& out) {
+    if (n.isControl() && !n.states.offscreen) out.push_back({&n, insideText});
+    for (const auto& c : n.children) collectTargets(c, n.role == Role::StaticText, out);
+}
+
+}  // namespace
+
+std::vector<std::string> smallControls(const AccessibleNode& root, double side) {
+    std::vector<Target> targets;
+    collectTargets(root, false, targets);
+    std::vector<std::string> out;
+    const double eps = 0.01;
+    for (const auto& t : targets) {
+        const Rect& b = t.node->bounds;
+        if ((b.w >= side - eps && b.h >= side - eps) || t.inlineWord) continue;
+        Rect square{b.x + b.w / 2 - side / 2, b.y + b.h / 2 - side / 2, side, side};
+        bool spaced = true;
+        for (const auto& other : targets) {
+            const Rect& o = other.node->bounds;
+            // A backdrop that holds the whole control (a tap outside a panel) is no neighbour.
+            bool holds = o.x <= b.x && o.y <= b.y && o.right() >= b.right() && o.bottom() >= b.bottom();
+            if (other.node != t.node && !holds && square.intersects(o)) spaced = false;
+        }
+        if (spaced) continue;
+        char size[48];
+        std::snprintf(size, sizeof size, " %.1fx%.1f", b.w, b.h);
+        out.push_back(std::string(roleName(t.node->role)) + " \"" + t.node->name + "\"" + size);
+    }
+    return out;
+}
+
 void scrollIntoView(DisplayObject& obj) {
     for (Group* g = obj.parent(); g; g = g->parent()) {
         auto* view = dynamic_cast<ScrollView*>(g);

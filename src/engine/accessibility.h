@@ -101,6 +101,12 @@ std::string accessibleScreenName(Stage& stage);
 // ancestor; empty when all have names.
 std::vector<std::string> unnamedControls(const AccessibleNode& root);
 
+// Every control in view smaller than side x side units, as "role \"name\" WxH" lines. A
+// control passes as well when it is a word inside a text (its height is the line's), or when
+// a side x side square on its middle touches no other control (it is spaced apart; a control
+// that holds it whole, a backdrop, does not count).
+std::vector<std::string> smallControls(const AccessibleNode& root, double side = 24);
+
 // Brings the object into view in every scroll area around it, at once.
 void scrollIntoView(DisplayObject& obj);
 // Scrolls the object into view and runs its activate action (a tap by default). False when

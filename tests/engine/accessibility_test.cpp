@@ -119,6 +119,27 @@ TEST_F(AccessibleTree, ControlsWithoutANameAreListed) {
     EXPECT_NE(missing[0].find("(area)"), std::string::npos) << missing[0];
 }
 
+TEST_F(AccessibleTree, ControlsUnder24By24AreListedUnlessInlineOrSpacedApart) {
+    auto small = [&](const std::string& label, double x, double y, double w, double h) -> engine::Button& {
+        return layer().add<engine::Button>(engine::Button::Options{.x = x, .y = y, .width = w, .height = h, .label = label});
+    };
+    small("大", 60, 40, 30, 30);
+    small("擠", 100, 100, 20, 20);
+    small("鄰", 121, 100, 20, 20);
+    small("孤", 250, 300, 20, 20);  // nothing within its 24 x 24 square
+    // A backdrop holding a small control is no neighbour of it.
+    auto& backdrop = layer().add<engine::RectShape>(250, 400, 200, 100);
+    engine::label(backdrop, Role::Button, "關閉");
+    small("幕上", 250, 400, 20, 20);
+    auto& text = layer().add<engine::Group>();
+    engine::label(text, Role::StaticText, "a word");
+    text.add<engine::TextButton>("a", 20, 200, engine::TextStyle{}, engine::Color{}, engine::Color{});
+    auto listed = engine::smallControls(engine::accessibleTree(h.stage), 24);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].rfind("button \"擠\"", 0), 0u) << listed[0];
+    EXPECT_EQ(listed[1].rfind("button \"鄰\"", 0), 0u) << listed[1];
+}
+
 TEST_F(AccessibleTree, ActivatingAControlScrolledOutOfViewScrollsItInAndTapsIt) {
     engine::ScrollView::Options o;
     o.width = 320, o.height = 200;

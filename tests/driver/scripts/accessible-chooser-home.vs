@@ -10,6 +10,7 @@ expect-a11y button 國中教育會考
 expect-a11y button 高普考
 expect-a11y button 導遊領隊
 expect-a11y-named
+expect-a11y-targets
 # Chosen by the accessibility action alone.
 a11y-activate button 統測
 wait 300
@@ -20,6 +21,7 @@ expect-a11y button 詞彙題 完成度 0%
 expect-a11y button 設定
 expect-a11y button 更換類科
 expect-a11y-named
+expect-a11y-targets
 # The focus ring is the screen reader's focus.
 key down
 wait 100

@@ -10,21 +10,25 @@ wait 500
 tap 詞彙題
 wait 300
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 統計紀錄
 wait 300
 expect-scene statistics
 expect-a11y-named
+expect-a11y-targets
 key back
 wait 300
 expect-scene level1
 a11y-activate button 測驗加入愛心的題目
 wait 300
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 關閉
 wait 300
 a11y-activate button 測驗未滿3顆星的題目
 wait 300
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 關閉
 wait 300
 a11y-activate list-item 110 年考古題，星星 11%，愛心 2 題，筆記 1 題
@@ -34,16 +38,20 @@ a11y-activate button 筆記
 wait 300
 expect-a11y text-input 筆記內容
 expect-a11y-named
+expect-a11y-targets
 key back
 wait 300
 a11y-activate button firefighter
 wait 300
 expect-a11y-named
+expect-a11y-targets
 expect-a11y web-page 字典
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 選擇字典
 wait 300
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 返回
 wait 300
 a11y-activate button 關閉
@@ -51,6 +59,7 @@ wait 300
 a11y-activate button 問題回報
 wait 300
 expect-a11y-named
+expect-a11y-targets
 key back
 wait 300
 a11y-activate radio-button (B) courage
@@ -61,3 +70,4 @@ a11y-activate button YES
 wait 500
 expect-scene gameover
 expect-a11y-named
+expect-a11y-targets

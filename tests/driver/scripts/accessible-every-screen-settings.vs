@@ -6,10 +6,12 @@ document pastExam.json {"e1_110_1":1}
 document notebook.json {"e1_110_4":"a note"}
 wait 500
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 設定
 wait 300
 expect-scene setting
 expect-a11y-named
+expect-a11y-targets
 expect-a11y check-box 隨機順序出題 | checked
 a11y-activate check-box 隨機順序出題
 wait 100
@@ -17,6 +19,7 @@ expect-a11y check-box 隨機順序出題 | not-checked
 a11y-activate button 選擇年數，只顯示 5 年內的題目
 wait 500
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button 8 年
 wait 500
 a11y-activate button 完成
@@ -27,6 +30,7 @@ a11y-activate button 主題顏色
 wait 300
 expect-scene UI_setting1
 expect-a11y-named
+expect-a11y-targets
 expect-a11y button 主題顏色 3 | selected
 key back
 wait 300
@@ -34,15 +38,18 @@ a11y-activate button 星星圖示
 wait 300
 expect-scene UI_setting1
 expect-a11y-named
+expect-a11y-targets
 key back
 wait 300
 a11y-activate button 成就獎勵
 wait 300
 expect-scene achievement
 expect-a11y-named
+expect-a11y-targets
 key back
 wait 300
 a11y-activate button 意見回饋
 wait 300
 expect-scene forms
 expect-a11y-named
+expect-a11y-targets

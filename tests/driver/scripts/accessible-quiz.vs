@@ -10,6 +10,7 @@ expect-scene level1
 expect-a11y list-item 110 年考古題，星星 0%
 expect-a11y button 統計紀錄
 expect-a11y-named
+expect-a11y-targets
 a11y-activate list-item 110 年考古題，星星 0%
 wait 600
 expect-scene quiz
@@ -26,6 +27,7 @@ expect-a11y button 筆記
 expect-a11y check-box 愛心 | not-checked
 expect-a11y image 熟悉度 0 顆星，共 3 顆
 expect-a11y-named
+expect-a11y-targets
 a11y-activate radio-button (A) conference
 wait 300
 expect-a11y radio-button (A) conference，你的答案，答錯 | checked

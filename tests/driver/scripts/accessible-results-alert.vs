@@ -22,6 +22,7 @@ expect-a11y button YES
 expect-a11y-not button 結束測驗
 expect-a11y-not radio-button (A) nervous，你的答案，答錯
 expect-a11y-named
+expect-a11y-targets
 a11y-activate button YES
 wait 300
 expect-scene gameover
@@ -34,5 +35,6 @@ expect-a11y-not static-text 分
 expect-a11y button 錯誤複習 | not-disabled
 expect-a11y button 返回
 expect-a11y-named
+expect-a11y-targets
 wait 2000
 expect-a11y-has static-text ，這次

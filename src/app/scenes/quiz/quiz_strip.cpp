@@ -43,7 +43,8 @@ void Quiz::fillStrip(const json::object& rec) {
     const std::string icon = g.isLightMode() ? "images/last1.png" : "images/last.png";
     auto jump = [&](double x, bool first) {
         auto& b = s.add<engine::Button>(engine::Button::Options{
-            .x = x, .y = y, .width = 26, .height = 22, .shape = engine::Button::Shape::RoundedRect, .cornerRadius = 5,
+            // 24 high at least: the smallest target a finger is promised.
+            .x = x, .y = y, .width = 26, .height = 24, .shape = engine::Button::Shape::RoundedRect, .cornerRadius = 5,
             .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
             .pressed = {g.theme(0.3), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
         b.name = first ? "jumpFirst" : "jumpLast";

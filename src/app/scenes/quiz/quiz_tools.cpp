@@ -2,6 +2,7 @@
 // and the notebook button of the info strip.
 #include "scenes/quiz/quiz_tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "accessibility.h"
@@ -68,7 +69,8 @@ void Quiz::addFontButtons(double y) {
     engine::Group& s = *strip_;
     auto fontButton = [&](double x, bool larger) {
         auto& b = s.add<engine::Button>(engine::Button::Options{
-            .x = x, .y = y, .width = 26, .height = 22, .shape = engine::Button::Shape::RoundedRect, .cornerRadius = 5,
+            // 24 high at least: the smallest target a finger is promised.
+            .x = x, .y = y, .width = 26, .height = 24, .shape = engine::Button::Shape::RoundedRect, .cornerRadius = 5,
             .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
             .pressed = {app_.g.theme(0.3), {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
         b.name = larger ? "fontLarger" : "fontSmaller";
@@ -101,7 +103,7 @@ void Quiz::addNotebookButton(const std::string& id, double y, std::function<void
     noteMarks_.onHiddenMark = std::move(onHiddenMark);
     checkNotebook(app_, id, noteMarks_);
     auto& area = s.add<engine::Button>(engine::Button::Options{
-        .x = x, .y = y, .width = 27, .height = 22.68 * a, .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
+        .x = x, .y = y, .width = 27, .height = std::max(24.0, 22.68 * a), .normal = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""},
         .pressed = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, ""}});
     area.name = "notebookButton";
     engine::label(area, engine::Role::Button, "筆記");

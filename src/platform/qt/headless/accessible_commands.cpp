@@ -166,6 +166,14 @@ struct AccessibleCommandActions {
         return true;
     }
 
+    static bool targets(Driver& d, const Args&, std::string& error) {
+        auto small = engine::smallControls(engine::accessibleTree(stage(d)), 24);
+        if (small.empty()) return true;
+        std::string list;
+        for (const auto& m : small) list += "\n  " + m;
+        return fail(d, error, "controls smaller than 24 x 24:" + list);
+    }
+
     static bool named(Driver& d, const Args&, std::string& error) {
         auto missing = engine::unnamedControls(engine::accessibleTree(stage(d)));
         if (missing.empty()) return true;
@@ -194,6 +202,8 @@ const std::vector<DriverCommand>& accessibleCommands() {
          [](Driver& d, const Args& a, std::string& e) { return A::expect(d, a, e, false, false); }},
         {"expect-a11y-named", "expect-a11y-named", true, [](const std::string&) -> std::optional<Args> { return Args{}; },
          A::named},
+        {"expect-a11y-targets", "expect-a11y-targets", true, [](const std::string&) -> std::optional<Args> { return Args{}; },
+         A::targets},
         {"a11y-activate", "a11y-activate ROLE NAME [| STATE ...]", true, roleAndName, A::activate},
     };
     return table;
