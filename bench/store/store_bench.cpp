@@ -2,7 +2,8 @@
 // (real text metrics, real atomic file writes into a temporary documents folder): every stored
 // question has stars, a heart and a note. For folders of 0, 1,000, 10,000 and 100,000 stored
 // questions: entering the paper list of 學測 閱讀測驗, showing the next question, one answer
-// with its writes, and start-up (startApp, on a day whose snapshot is already taken).
+// with its writes, start-up (startApp, on a day whose snapshot is already taken), and the one
+// reading of the tables in a run (in a timer before the first screen).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -247,8 +248,21 @@ void startApp(benchmark::State& state) {
     }
 }
 
+// What the timer before the first screen spends reading (and checking) the three tables: the
+// one time in a run that they are parsed.
+void readKeptTables(benchmark::State& state) {
+    Rig rig(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.app->progress.forget();
+        state.ResumeTiming();
+        rig.app->progress.preload();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(readKeptTables)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(enterPaperList)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(nextQuestion)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(answer)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
