@@ -77,6 +77,8 @@ struct App : engine::Application {
 
     bool isWindowsBuild() const { return platform.name() == "Win"; }
     bool isAndroid() const { return platform.name() == "Android"; }
+    // In a browser, outside sites refuse to be framed: they open in a tab of their own.
+    bool isWebBuild() const { return platform.name() == "Web"; }
     void gotoScene(const std::string& name) { stage.scenes().gotoScene(name); }
     double aspect() const { return platform.aspectFactor(); }
 };

@@ -13,6 +13,12 @@ namespace {
 
 constexpr double kDimmed = 0.3;
 
+// A page of the web goes to a tab of the browser's own in the web build, with no toolbar of
+// ours over nothing; a shipped resource (a question image) still shows inside the app.
+bool opensInOwnTab(const App& app, const std::string& url) {
+    return app.isWebBuild() && (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0);
+}
+
 void removeOverlay(App& app) {
     if (auto* old = app.g.webViewOverlay.get()) old->removeSelf();
     app.g.webViewOverlay.reset();
@@ -56,6 +62,10 @@ void guardTouches(App& app, double ms) {
 
 void show(App& app, const std::string& url, const std::string& encoded) {
     removeOverlay(app);
+    if (opensInOwnTab(app, url)) {
+        app.platform.openUrl(url);
+        return;
+    }
     Globals& g = app.g;
     const double a = app.aspect();
     auto& layer = addShieldedLayer(app, "webViewOverlay");
@@ -138,6 +148,10 @@ namespace app {
 void openPageOverlay(App& app, const std::string& url, PageOverlayOptions options) {
     Globals& g = app.g;
     if (auto* old = g.formGroup.get()) old->removeSelf();
+    if (libWebView::opensInOwnTab(app, url)) {
+        app.platform.openUrl(url);
+        return;
+    }
     auto& layer = libWebView::addShieldedLayer(app, "pageOverlay");
     g.formGroup = engine::Handle<engine::Group>(&layer);
     const double barH = 50;
