@@ -164,7 +164,23 @@ void sortReadingOrder(std::vector<AccessibleNode>& nodes) {
         for (size_t k = i; k < j; ++k) out.push_back(std::move(nodes[k]));
         i = j;
     }
-    nodes = std::move(out);
+    // A control that holds a sibling whole is a backdrop (a tap outside a panel closes it):
+    // read after what lies on it.
+    auto holdsAnother = [&out](const AccessibleNode& n) {
+        if (!n.isControl()) return false;
+        for (const auto& o : out) {
+            if (&o == &n) continue;
+            const Rect& b = o.bounds;
+            if (n.bounds.x <= b.x && n.bounds.y <= b.y && n.bounds.right() >= b.right() && n.bounds.bottom() >= b.bottom()) return true;
+        }
+        return false;
+    };
+    std::vector<bool> isBackdrop;
+    for (const auto& n : out) isBackdrop.push_back(holdsAnother(n));
+    std::vector<AccessibleNode> front, back;
+    for (size_t k = 0; k < out.size(); ++k) (isBackdrop[k] ? back : front).push_back(std::move(out[k]));
+    for (auto& n : back) front.push_back(std::move(n));
+    nodes = std::move(front);
 }
 
 struct Walker {

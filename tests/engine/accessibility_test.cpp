@@ -100,11 +100,14 @@ TEST_F(AccessibleTree, AModalGroupHidesWhatLiesBelowItButNotWhatIsDrawnAbove) {
     button(layer(), "下面", 160, 100);
     auto& alert = h.stage.overlayLayer().add<engine::Group>();
     alert.setModal(true);
+    // A backdrop that closes the alert is read last, after what lies on it.
+    auto& backdrop = alert.add<engine::RectShape>(160, 240, 320, 480);
+    engine::label(backdrop, Role::Button, "關閉");
     alert.add<engine::Text>("是否要結束測驗?", 160, 200, engine::TextStyle{});
     button(alert, "YES", 200, 240);
     h.stage.overlayLayer().add<engine::Text>("提示訊息", 160, 400, engine::TextStyle{});
     EXPECT_EQ(treeOf(h.stage), (std::vector<std::string>{"dialog:", "  static text:是否要結束測驗?", "  button:YES",
-                                                         "static text:提示訊息"}));
+                                                         "  button:關閉", "static text:提示訊息"}));
     alert.visible = false;
     EXPECT_EQ(treeOf(h.stage).front(), "button:下面");
 }
