@@ -42,9 +42,19 @@ struct Outcome {
     std::string why;
 };
 
+// Lets Qt finish what an ended transfer left to the event loop (replies deleted later, the
+// connection's own objects), so that nothing of one case outlives it.
+void drainEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 struct Rig {
     QTemporaryDir docs;
     vornicqt::QtPlatform platform{vornicqt::QtPlatformConfig{docs.path(), docs.path(), "Linux", {}, 5000, 8000}};
+    ~Rig() { drainEvents(50); }
 
     Outcome fetch(const std::string& url, engine::DownloadCallbacks cb = {}) {
         Outcome out;
@@ -133,5 +143,7 @@ TEST(DownloadLimits, ARedirectLoopSaysTooManyRedirects) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int status = RUN_ALL_TESTS();
+    drainEvents(100);
+    return status;
 }
