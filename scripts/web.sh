@@ -9,17 +9,8 @@ cd "$(dirname "$0")/.."
 
 packages=(emscripten node-acorn python3-fonttools python3-brotli librsvg2-bin fonts-noto-cjk fonts-liberation2)
 command -v node > /dev/null || packages+=(nodejs)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source scripts/install-packages.sh
+install_packages "${packages[@]}"
 
 # emscripten's optimiser needs acorn, which the distribution keeps outside node's own path.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
