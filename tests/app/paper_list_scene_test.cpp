@@ -83,7 +83,7 @@ TEST_F(PaperListScene, AHeldHeartBlocksTheRowsUntilItsTouchEnds) {
 
 TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
     // Row 1 (110) has stars to earn: an area. A full row would read 100 % and have none.
-    EXPECT_EQ(named("starArea").size(), 11u);
+    EXPECT_EQ(named("starArea").size(), 16u);
     platform.documents["saveProgress.json"] = [] {
         std::string s = "{";
         for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103, 104, 105}) {
@@ -94,7 +94,7 @@ TEST_F(PaperListScene, AStarFreeRowOffersNoStarAreaAndAFullRowNone) {
     app->documentsChangedOutside();
     app->gotoScene("level1");
     advance(50);
-    EXPECT_EQ(named("starArea").size(), 10u);
+    EXPECT_EQ(named("starArea").size(), 15u);
     EXPECT_TRUE(showsText("100%"));
 }
 
