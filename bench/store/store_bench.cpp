@@ -2,8 +2,9 @@
 // (real text metrics, real atomic file writes into a temporary documents folder): every stored
 // question has stars, a heart and a note. For folders of 0, 1,000, 10,000 and 100,000 stored
 // questions: entering the paper list of 學測 閱讀測驗, showing the next question, one answer
-// with its writes, start-up (startApp, on a day whose snapshot is already taken), and the one
-// reading of the tables in a run (in a timer before the first screen).
+// with its writes, start-up (startApp, on a day whose snapshot is already taken), the first
+// launch of a day (startApp taking the day's snapshot), and the one reading of the tables in a
+// run (in a timer before the first screen).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "app_context.h"
 #include "find_named.h"
 #include "headless/headless_platform.h"
+#include "lib/backup/snapshots.h"
 #include "lib/inputData/catalogue.h"
 #include "main/startup.h"
 #include "stage.h"
@@ -248,6 +250,24 @@ void startApp(benchmark::State& state) {
     }
 }
 
+// The first launch of a day: startApp takes the day's snapshot (the one the last launch took
+// is removed first, so that every launch is the day's first).
+void firstLaunchOfDay(benchmark::State& state) {
+    Rig rig(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.app.reset();
+        auto daily = snapshotsNewestFirst(*rig.platform);
+        if (!daily.empty()) rig.platform->removeBackup(daily.front());
+        state.ResumeTiming();
+        rig.app = app::startApp(*rig.stage, LaunchOptions{});
+        state.PauseTiming();
+        if (state.range(0) > 0 && snapshotsNewestFirst(*rig.platform).empty()) state.SkipWithError("no snapshot taken");
+        rig.advance(500);
+        state.ResumeTiming();
+    }
+}
+
 // What the timer before the first screen spends reading (and checking) the three tables: the
 // one time in a run that they are parsed.
 void readKeptTables(benchmark::State& state) {
@@ -267,6 +287,7 @@ BENCHMARK(enterPaperList)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benc
 BENCHMARK(nextQuestion)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(answer)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(startApp)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstLaunchOfDay)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
