@@ -8,6 +8,7 @@
 #include "lib/backup/recovery_messages.h"
 #include "lib/backup/snapshots.h"
 #include "lib/backup/transfer.h"
+#include "lib/store/json_store.h"
 
 using namespace app;
 using namespace backuptest;
@@ -236,4 +237,27 @@ TEST(Recovery, TheUserIsToldWhatCameBackAndTheDayOfItsCopy) {
     EXPECT_EQ(lostTablesMessage(some),
               "「測驗紀錄」的資料已損毀，也找不到可用的備份，只能從頭開始。損毀的檔案保留在 App 的資料夾中："
               "statistics.json.broken-1。");
+}
+
+// The archive is written by hand for speed: it must read back as Boost.JSON writes it, byte for
+// byte, for every byte a stored text can hold (control characters, quotes, NUL, invalid UTF-8).
+TEST(Archive, IsWrittenAsBoostJsonWritesIt) {
+    std::string everyByte;
+    for (int c = 0; c < 256; ++c) everyByte += static_cast<char>(c);
+    const std::vector<std::map<std::string, std::string>> cases = {
+        {},
+        {{"sumAllNum", "12"}},
+        {{"notebook.json", R"({"q\"1":"a\\b\n\t",)" + std::string("\x01\x1f\x7f 學測 \xff\xc3") + "}"},
+         {"saveProgress.json", ""},
+         {"weird\"name\n", everyByte}},
+    };
+    for (const auto& files : cases) {
+        json::object contents;
+        for (const auto& [name, text] : files) contents[name] = text;
+        json::object doc;
+        doc["format"] = "vornic-progress";
+        doc["version"] = kArchiveVersion;
+        doc["files"] = std::move(contents);
+        EXPECT_EQ(encodeArchive(files), json::serialize(doc));
+    }
 }

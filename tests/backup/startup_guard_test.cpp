@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backup_fixture.h"
+#include "lib/backup/archive.h"
 #include "lib/backup/recovery_messages.h"
 #include "lib/backup/snapshots.h"
 #include "main/startup.h"
@@ -67,4 +68,38 @@ TEST(StartupGuard, SeveralTablesThatCameBackAreListedInAnAlert) {
     l.start();
     ASSERT_EQ(l.alertTitles(), std::vector<std::string>{kRestoredTitle});
     EXPECT_EQ(l.platform.alerts[0].message, "下列資料無法讀取，已從備份還原：星星、筆記（2025-12-22 的備份）。");
+}
+
+// The day's snapshot takes the kept tables as the progress store read them at that launch: a
+// table that does not decode (with no copy to come back from) is still left out, one that came
+// back from an older snapshot is kept as it came back, and the store holds what it read.
+TEST(StartupGuard, TheDaysSnapshotTakesTheKeptTablesAsTheStoreReadThem) {
+    auto todays = [](const Launch& l) {
+        auto daily = snapshotsNewestFirst(l.platform);
+        EXPECT_FALSE(daily.empty());
+        auto check = checkArchive(daily.empty() ? "" : l.platform.backups.at(daily.front()), ArchiveCheckLevel::OwnSnapshot);
+        EXPECT_TRUE(check.ok()) << check.error;
+        return check.files;
+    };
+    Launch l(kStartMs);
+    l.platform.documents = {{"saveProgress.json", kGoodProgress}, {"notebook.json", "{\"q1\":"}, {"sumAllNum", "3"}};
+    l.start();
+    std::map<std::string, std::string> expected = {{"saveProgress.json", kGoodProgress}, {"sumAllNum", "3"}};
+    EXPECT_EQ(todays(l), expected);
+    EXPECT_EQ(l.alertTitles(), std::vector<std::string>{kLostTablesTitle});
+    EXPECT_EQ(l.app->progress.stars().size(), 1u);
+    EXPECT_TRUE(l.app->progress.notes().empty());
+    EXPECT_TRUE(l.app->progress.wasMissing(ProgressStore::Table::Notes));
+
+    // The next day the stars do not decode: they come back from yesterday's snapshot, and
+    // today's keeps them as they came back; a table that holds null still decodes.
+    Launch next(kStartMs + kDayMs);
+    next.platform.backups = l.platform.backups;
+    next.platform.documents = {{"saveProgress.json", "{\"q1"}, {"pastExam.json", "null"}, {"sumAllNum", "3"}};
+    next.start();
+    expected = {{"saveProgress.json", kGoodProgress}, {"pastExam.json", "null"}, {"sumAllNum", "3"}};
+    EXPECT_EQ(todays(next), expected);
+    EXPECT_EQ(next.platform.documents.at("saveProgress.json"), kGoodProgress);
+    EXPECT_EQ(next.app->progress.stars().size(), 1u);
+    EXPECT_TRUE(next.alertTitles().empty());
 }

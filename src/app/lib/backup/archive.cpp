@@ -1,5 +1,7 @@
 #include "archive.h"
 
+#include <array>
+
 #include <boost/json.hpp>
 
 #include "duplicate_keys.h"
@@ -21,14 +23,63 @@ bool plainName(const std::string& n) {
 }
 }  // namespace
 
+namespace {
+// What a byte adds when it is written inside a JSON string: 1 for \" \\ and the short
+// escapes, 5 for another control character (\u00XX), as Boost.JSON writes them.
+constexpr std::array<unsigned char, 256> kEscapeExtra = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = 5;
+    for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) t[c] = 1;
+    return t;
+}();
+
+// Appends the text as a quoted JSON string. A table's text is megabytes of quotes, so it is
+// escaped straight into place rather than copied into a JSON value and serialized.
+void appendQuoted(std::string& out, std::string_view text) {
+    std::size_t extra = 0;
+    for (unsigned char c : text) extra += kEscapeExtra[c];
+    std::size_t at = out.size();
+    out.resize(at + text.size() + extra + 2);
+    char* p = out.data() + at;
+    *p++ = '"';
+    for (unsigned char c : text) {
+        if (!kEscapeExtra[c]) {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        *p++ = '\\';
+        switch (c) {
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            case '\b': *p++ = 'b'; break;
+            case '\f': *p++ = 'f'; break;
+            case '\n': *p++ = 'n'; break;
+            case '\r': *p++ = 'r'; break;
+            case '\t': *p++ = 't'; break;
+            default:
+                *p++ = 'u', *p++ = '0', *p++ = '0';
+                *p++ = "0123456789abcdef"[c >> 4];
+                *p++ = "0123456789abcdef"[c & 15];
+        }
+    }
+    *p = '"';
+}
+}  // namespace
+
 std::string encodeArchive(const std::map<std::string, std::string>& files) {
-    json::object contents;
-    for (const auto& [name, text] : files) contents[name] = text;
-    json::object doc;
-    doc["format"] = kFormat;
-    doc["version"] = kArchiveVersion;
-    doc["files"] = std::move(contents);
-    return json::serialize(doc);
+    std::string out = "{\"format\":";
+    appendQuoted(out, kFormat);
+    out += ",\"version\":" + std::to_string(kArchiveVersion) + ",\"files\":{";
+    bool first = true;
+    for (const auto& [name, text] : files) {
+        if (!first) out += ',';
+        first = false;
+        appendQuoted(out, name);
+        out += ':';
+        appendQuoted(out, text);
+    }
+    out += "}}";
+    return out;
 }
 
 ArchiveCheck checkArchive(const std::string& text, ArchiveCheckLevel level) {

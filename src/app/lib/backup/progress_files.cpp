@@ -36,9 +36,13 @@ std::string progressFault(const std::string& name, const std::string& text) {
     return progress::checkProgressFile(name, text).value_or("");
 }
 
-std::map<std::string, std::string> collectProgress(const engine::Platform& platform) {
+std::map<std::string, std::string> collectProgress(const engine::Platform& platform, KnownProgress known) {
     std::map<std::string, std::string> files;
     for (const auto& name : progressFileNames(platform)) {
+        if (auto k = known.find(name); k != known.end()) {
+            if (k->second) files[name] = std::move(*k->second);
+            continue;
+        }
         auto text = platform.readDocument(name, progressReadCap(name));
         if (text && readableProgress(name, *text)) files[name] = std::move(*text);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ std::string progressFault(const std::string& name, const std::string& text);
 
 // The readable progress files now in the documents folder, by name. A table that does not
 // decode is left out (its last sound copy stays in the older snapshots).
-std::map<std::string, std::string> collectProgress(const engine::Platform& platform);
+// Files already read this run by name: the text when it decodes, nothing when it is missing or
+// does not decode (then it is left out). They are neither read nor parsed again.
+using KnownProgress = std::map<std::string, std::optional<std::string>>;
+std::map<std::string, std::string> collectProgress(const engine::Platform& platform, KnownProgress known = {});
 
 }  // namespace app

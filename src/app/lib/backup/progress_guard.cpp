@@ -41,7 +41,21 @@ void protectProgress(App& app) {
         tellRecoveries(app, found);
         return restored;
     };
-    auto daily = takeDailySnapshot(app.platform, now);
+    KnownProgress known;
+    if (dailySnapshotDue(app.platform, now)) {
+        // The day's snapshot keeps the store's tables as the store reads them (after their
+        // recovery): read and parsed once in the run, here rather than before the first screen.
+        auto one = std::move(app.progress.onBroken);
+        app.progress.onBroken = [&app, &recoveries](const std::string& name) { return recoverKept(app, name, recoveries); };
+        app.progress.keepTexts = true;
+        app.progress.preload();
+        app.progress.keepTexts = false;
+        app.progress.onBroken = std::move(one);
+        for (auto t : {ProgressStore::Table::Stars, ProgressStore::Table::Hearts, ProgressStore::Table::Notes}) {
+            known[ProgressStore::fileOf(t)] = app.progress.takeText(t);
+        }
+    }
+    auto daily = takeDailySnapshot(app.platform, now, std::move(known));
     tellRecoveries(app, recoveries);
     if (daily == DailySnapshot::Failed) app.platform.showAlert(kSnapshotFailedTitle, kSnapshotFailedMessage, {"確定"}, {});
 }

@@ -112,12 +112,17 @@ bool goodSnapshot(const engine::Platform& platform, const std::string& name) {
            text->find('\0') == std::string::npos;
 }
 
-DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs) {
+bool dailySnapshotDue(const engine::Platform& platform, double nowMs) {
     std::string today = stamp(nowMs).substr(0, 8);
     for (const auto& n : snapshotsNewestFirst(platform, SnapshotKind::Daily)) {
-        if (n.starts_with(today)) return DailySnapshot::AlreadyToday;
+        if (n.starts_with(today)) return false;
     }
-    auto files = collectProgress(platform);
+    return true;
+}
+
+DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs, KnownProgress known) {
+    if (!dailySnapshotDue(platform, nowMs)) return DailySnapshot::AlreadyToday;
+    auto files = collectProgress(platform, std::move(known));
     // A first launch has nothing to keep yet.
     if (files.empty()) return DailySnapshot::NothingToKeep;
     if (!writeSnapshot(platform, files, nowMs, SnapshotKind::Daily)) return DailySnapshot::Failed;

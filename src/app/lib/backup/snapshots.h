@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "progress_files.h"
 
 namespace app {
 
@@ -44,9 +45,11 @@ bool writeSnapshot(engine::Platform& platform, const std::map<std::string, std::
 bool goodSnapshot(const engine::Platform& platform, const std::string& name);
 
 enum class DailySnapshot { Taken, AlreadyToday, NothingToKeep, Failed };
+// Whether the day has no daily snapshot yet (local time).
+bool dailySnapshotDue(const engine::Platform& platform, double nowMs);
 // At most one daily snapshot a calendar day (local time); after a new one, the daily ones
-// are rotated.
-DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs);
+// are rotated. Files the run has read already (known) are taken as they were read.
+DailySnapshot takeDailySnapshot(engine::Platform& platform, double nowMs, KnownProgress known = {});
 // Keeps the daily snapshots down to the newest `keep` good ones (and any damaged ones among
 // them); older ones are removed.
 void rotateDailySnapshots(engine::Platform& platform, std::size_t keep = kSnapshotsKept);

@@ -38,6 +38,13 @@ std::optional<json::value> JsonStore::load(const std::string& name, std::size_t 
 }
 
 std::optional<json::value> JsonStore::load(const std::string& name, std::size_t maxBytes, bool& broken) const {
+    std::optional<std::string> unused;
+    return load(name, maxBytes, broken, unused);
+}
+
+std::optional<json::value> JsonStore::load(const std::string& name, std::size_t maxBytes, bool& broken,
+                                           std::optional<std::string>& decodedText) const {
+    decodedText.reset();
     auto text = unsaved_->read(platform_, name, maxBytes);
     broken = false;
     if (!text) {
@@ -46,6 +53,7 @@ std::optional<json::value> JsonStore::load(const std::string& name, std::size_t 
     }
     auto v = parseJson(*text);
     broken = !v;
+    if (v) decodedText = std::move(text);
     if (!v || v->is_null()) return std::nullopt;
     return v;
 }

@@ -32,6 +32,10 @@ public:
     // The same, telling apart a file that is there but broken (longer than the cap, or text
     // that does not decode) from one that is missing or holds null.
     std::optional<json::value> load(const std::string& name, std::size_t maxBytes, bool& broken) const;
+    // The same, also handing out the text read when it decoded (null included), so that a
+    // caller keeping the file's text needs neither a second read nor a second parse.
+    std::optional<json::value> load(const std::string& name, std::size_t maxBytes, bool& broken,
+                                    std::optional<std::string>& decodedText) const;
     // A table kept as an object: anything else (missing, broken, a list) reads as empty.
     json::object loadObject(const std::string& name) const;
     // Replaces the whole file; saving nothing clears it so that the next load returns nothing.

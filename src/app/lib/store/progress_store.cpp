@@ -29,8 +29,10 @@ json::object& ProgressStore::held(Table t) {
     if (!loaded_[index(t)]) {
         const progress::TableRule* rule = progress::tableRule(fileOf(t));
         bool broken = false;
-        auto stored = files_.load(fileOf(t), rule->maxBytes, broken);
-        if (broken && onBroken && onBroken(fileOf(t))) stored = files_.load(fileOf(t), rule->maxBytes);
+        std::optional<std::string>& text = texts_[index(t)];
+        auto stored = files_.load(fileOf(t), rule->maxBytes, broken, text);
+        if (broken && onBroken && onBroken(fileOf(t))) stored = files_.load(fileOf(t), rule->maxBytes, broken, text);
+        if (!keepTexts) text.reset();
         adopt(t, stored ? std::move(*stored) : json::value(nullptr));
     }
     return tables_[index(t)];
@@ -48,10 +50,17 @@ bool ProgressStore::save(Table t) {
     return files_.saveObject(fileOf(t), held(t));
 }
 
+std::optional<std::string> ProgressStore::takeText(Table t) {
+    std::optional<std::string> out = std::move(texts_[index(t)]);
+    texts_[index(t)].reset();
+    return out;
+}
+
 void ProgressStore::forget() {
     for (std::size_t i = 0; i < kTables; ++i) {
         tables_[i] = json::object();
         loaded_[i] = false;
+        texts_[i].reset();
     }
 }
 

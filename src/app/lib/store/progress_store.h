@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,13 @@ public:
     // Writes the whole table; false when it could not be stored (this run keeps it anyway).
     bool save(Table t);
 
+    // While set, the text each table is read from is kept when it decodes, for takeText.
+    bool keepTexts = false;
+    // The text the table was read from this run, when it decoded (kept while keepTexts was
+    // set), handed out once: nothing when the file was missing or did not decode. The day's
+    // snapshot keeps it rather than reading and parsing the file a second time.
+    std::optional<std::string> takeText(Table t);
+
     // A table already read and checked elsewhere this run (start-up's check), so that it is
     // not read and parsed a second time.
     void adopt(Table t, json::value stored);
@@ -66,6 +74,7 @@ private:
     std::array<json::object, kTables> tables_;
     std::array<bool, kTables> loaded_{};
     std::array<bool, kTables> missing_{};
+    std::array<std::optional<std::string>, kTables> texts_;
 };
 
 }  // namespace app
