@@ -19,6 +19,7 @@
 #include "app_context.h"
 #include "find_named.h"
 #include "headless/headless_platform.h"
+#include "timed_platform.h"
 #include "qt_canvas.h"
 #include "scenes/scene_registry.h"
 #include "stage.h"
@@ -28,21 +29,6 @@
 namespace {
 
 using namespace app;
-
-// Times every documents write.
-class TimedPlatform : public vornicqt::HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-    double writeMs = 0;
-    int writes = 0;
-    bool writeDocument(const std::string& name, const std::string& data) override {
-        auto t0 = std::chrono::steady_clock::now();
-        bool ok = HeadlessPlatform::writeDocument(name, data);
-        writeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++writes;
-        return ok;
-    }
-};
 
 std::string passage(size_t words) {
     static const char* pool[] = {"The", "village", "library", "opened", "its", "doors", "early,", "and", "readers",

@@ -21,6 +21,7 @@
 #include "app_context.h"
 #include "find_named.h"
 #include "headless/headless_platform.h"
+#include "timed_platform.h"
 #include "lib/backup/snapshots.h"
 #include "lib/inputData/catalogue.h"
 #include "main/startup.h"
@@ -86,21 +87,6 @@ void fillDocuments(const QString& dir, size_t count) {
     writeFile(dir, keys::kSumRightNum, std::to_string(count));
     writeFile(dir, keys::kRandomAnswer, "1");
 }
-
-// Times every documents write.
-class TimedPlatform : public vornicqt::HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-    double writeMs = 0;
-    int writes = 0;
-    bool writeDocument(const std::string& name, const std::string& data) override {
-        auto t0 = std::chrono::steady_clock::now();
-        bool ok = HeadlessPlatform::writeDocument(name, data);
-        writeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++writes;
-        return ok;
-    }
-};
 
 struct Rig {
     QTemporaryDir docs;
