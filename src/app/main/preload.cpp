@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "lib/inputData/question_banks.h"
-#include "store_names.h"
 
 namespace app {
 
@@ -21,7 +20,6 @@ void preloadFirstScreens(App& app) {
             }
         }
     }
-    for (const char* table : {tables::kSaveProgress, tables::kPastExam, tables::kNotebook}) app.tables.load(table);
 }
 
 }  // namespace app
